@@ -1,6 +1,6 @@
 # `vispel_juce`: JUCE's modules, compiled once and linked by everything that needs them.
 
-find_package(JUCE 7 CONFIG REQUIRED PATHS /usr/lib/x86_64-linux-gnu/cmake)
+find_package(JUCE CONFIG REQUIRED PATHS /usr/lib/x86_64-linux-gnu/cmake)
 
 # Debian's JUCE comes without its bundled codecs.
 find_package(PNG REQUIRED)
