@@ -1,0 +1,49 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace vispel {
+
+/// Where a label or a tooltip sits, seen from its widget. At the corners a label is flush with the widget's side,
+/// and a tooltip lies beyond it.
+enum class QSPlacement { above, right, below, left, aboveLeft, aboveRight, belowLeft, belowRight, centred };
+
+/// How a label looks and where it sits. For a background element the sizes are cache pixels, two to a logical
+/// pixel; for a list row they are logical pixels.
+struct QSLabelStyle {
+    explicit QSLabelStyle(juce::Colour colour = juce::Colour{0xff020202}, float height = 18,
+                          const juce::Font& face = {})
+        : textColour(colour),
+          selectedTextColour(colour),
+          pressedTextColour(colour),
+          font(face.withHeight(height)),
+          fontHeight(height) {}
+
+    [[nodiscard]] QSLabelStyle withOffset(float x, float y) const {
+        QSLabelStyle moved = *this;
+        moved.labelOffset = {x, y};
+        return moved;
+    }
+
+    [[nodiscard]] QSLabelStyle placed(QSPlacement where) const {
+        QSLabelStyle moved = *this;
+        moved.placement = where;
+        return moved;
+    }
+
+    [[nodiscard]] QSLabelStyle placedRight() const { return placed(QSPlacement::right); }
+
+    QSPlacement placement = QSPlacement::below;
+    juce::Colour textColour;
+
+    /// Only list rows use these.
+    juce::Colour selectedTextColour, pressedTextColour;
+    juce::Colour backgroundColour, selectedBackgroundColour, pressedBackgroundColour;
+    float cornerSize = 3;
+
+    juce::Point<float> labelOffset;
+    juce::Font font;
+    float fontHeight;
+};
+
+} // namespace vispel
