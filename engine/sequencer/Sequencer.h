@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/sequencer/Envelope.h"
+#include "engine/sequencer/EventList.h"
+
+namespace vispel {
+
+/// What the host says at the start of a block. As it is built, it stands for a host without a play head.
+struct HostTransport {
+    std::optional<double> tempoBpm; ///< Without a usable tempo, the sequencer keeps its beats per sample.
+    bool playing = false;
+    double positionBeats = 0; ///< Quarter notes; only counts while the host plays.
+};
+
+/// A slot key going down or up.
+struct SlotTrigger {
+    int slot = 0;
+    int sampleOffset = 0;
+    bool on = false;
+};
+
+/// What a block has to play, each in time order at offsets inside the block. Valid until the next block.
+struct BlockEvents {
+    std::span<const EventRecord> strokes, oneShots1, oneShots2;
+};
+
+/// The twelve pattern slots, and the clock that plays one of them at the host's tempo.
+///
+/// For each block the audio thread queues the block's slot keys, calls `processBlock`, and then takes one modulation
+/// sample for each of the block's samples. A slot number is always within 0..11, except in the two requests.
+class Sequencer {
+public:
+    static constexpr int numSlots = 12;
+
+    Sequencer();
+
+    /// Call while audio is stopped. Forgets which slot keys are held.
+    void prepare(double sampleRateHz) noexcept;
+
+    /// Audio thread, in time order. A release that no longer fits into the queue stops playback, so no key hangs.
+    void queueTrigger(SlotTrigger trigger) noexcept;
+    /// Audio thread, in place of `queueTrigger` for a press or a release of the key of a slot in MIDI mode: switches
+    /// to that slot unless it is the pattern slot already.
+    void queueMidiSlot(int slot, int sampleOffset) noexcept;
+    /// Audio thread. Consumes the queue and the requests; a block of 0 samples leaves both to the next one.
+    [[nodiscard]] BlockEvents processBlock(int numSamples, const HostTransport& host) noexcept;
+
+    /// Audio thread. The brush modulation of the block's next sample, 0..1.
+    [[nodiscard]] float nextModulationSample() noexcept;
+    /// Audio thread. The same for the block's next samples. `getEnvelopeSlot` may change at any queued trigger.
+    void fillModulation(std::span<float> samples) noexcept;
+    /// Audio thread, after the modulation sample of a key press in MIDI mode: plays on from position 0.
+    void restartFromMidi() noexcept;
+
+    /// Any thread. Served at the start of the next block.
+    void requestStart() noexcept { startRequest = true; }
+    void requestStop() noexcept { stopRequest = true; }
+    /// Any thread. Takes `slot` modulo 12; a negative one withdraws the request.
+    void requestPatternSlot(int slot) noexcept;
+    void requestEnvelopeSlot(int slot) noexcept;
+
+    /// Any thread.
+    [[nodiscard]] bool isPlaying() const noexcept { return playing; }
+    /// Any thread. The slot whose events play, and the slot whose envelope drives the brush.
+    [[nodiscard]] int getPatternSlot() const noexcept { return patternSlot; }
+    [[nodiscard]] int getEnvelopeSlot() const noexcept { return envelopeSlot; }
+    /// Any thread. The same, but a request that no block has served yet counts: what a saved state has to hold.
+    [[nodiscard]] int getPatternSlotToStore() const noexcept;
+    [[nodiscard]] int getEnvelopeSlotToStore() const noexcept;
+    /// Any thread. Beats into the slot's stroke list and into its envelope, for the playheads.
+    [[nodiscard]] double getPlayPosition(int slot) const noexcept;
+    [[nodiscard]] double getEnvelopePlayPosition(int slot) const noexcept;
+
+    /// Any thread but the audio thread. Appends the slot's events, envelope and two hashes: a sequence file's payload.
+    void writeSlotData(int slot, juce::MemoryBlock& destination) const;
+    /// Any thread but the audio thread. False, with the slot as it was, when any part of the data is damaged.
+    bool readSlotData(int slot, Bytes data);
+
+    /// Message thread.
+    void copyEnvelopeToClipboard(int slot);
+    void copyEventsToClipboard(int slot);
+
+    /// Each says which thread may do what; `mode` and `offset` are atomic members of both.
+    std::array<Envelope, numSlots> envelopes;
+    std::array<EventList, numSlots> strokeLists;
+    /// Any thread. The hash codes of the category and the name of the sequence that each slot came from.
+    std::array<std::atomic<std::int32_t>, numSlots> sequenceCategoryHash{}, sequenceNameHash{};
+    /// Any thread. The page's lock switch writes both and obeys the first; both are stored.
+    std::array<std::atomic<bool>, 2> followLock{};
+    /// Message thread. Serialised forms for `loadFromData`, empty until something is copied.
+    juce::MemoryBlock envelopeClipboard, eventClipboard;
+
+private:
+    std::atomic<bool> playing{false}, startRequest{false}, stopRequest{false};
+    std::atomic<int> patternSlot{0}, envelopeSlot{0};
+};
+
+} // namespace vispel
