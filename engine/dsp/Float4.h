@@ -101,6 +101,10 @@ public:
     [[nodiscard]] static Float4 broadcast(Float4 a) noexcept {
         return shuffle<lane, lane, lane, lane>(a, a);
     }
+    /// {a0, b1, c2, d3}
+    [[nodiscard]] static Float4 fromLanes(Float4 a, Float4 b, Float4 c, Float4 d) noexcept {
+        return shuffle<0, 2, 0, 2>(shuffle<0, 0, 1, 1>(a, b), shuffle<2, 2, 3, 3>(c, d));
+    }
     /// {a0, a1, b0, b1}
     [[nodiscard]] static Float4 joinPairs(Float4 a, Float4 b) noexcept { return shuffle<0, 1, 0, 1>(a, b); }
     /// {b1, a1, b3, a3}
@@ -134,8 +138,7 @@ public:
     /// Lane k of `frames[indices[k]]`, for each lane k.
     [[nodiscard]] static Float4 gather(const Float4* frames, Float4 indices) noexcept {
         const auto at = indices.toIndices();
-        return shuffle<0, 2, 0, 2>(shuffle<0, 0, 1, 1>(frames[at[0]], frames[at[1]]),
-                                   shuffle<2, 2, 3, 3>(frames[at[2]], frames[at[3]]));
+        return fromLanes(frames[at[0]], frames[at[1]], frames[at[2]], frames[at[3]]);
     }
 
     /// Fills `out` sample by sample, then channel by channel, with each value in all four lanes.

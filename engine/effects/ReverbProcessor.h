@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/dsp/SmoothedGain.h"
+#include "engine/effects/ReverbCharacter.h"
+#include "engine/effects/StereoBlock.h"
+#include "engine/effects/reverb/CombBank.h"
+#include "engine/effects/reverb/CrossfadeDelay.h"
+#include "engine/effects/reverb/Diffuser.h"
+#include "engine/effects/reverb/EqualizerBand.h"
+#include "engine/effects/reverb/MultiTapDelay.h"
+
+namespace vispel {
+
+/// The algorithmic reverb.
+///
+///     in - pre-delay - pre band -+- early reflections -+------------------------------------------+- width - out
+///                                |                 diffuser                                       |
+///                                +---------------------+- combs - diffuser - post band -----------+
+///
+/// Every call belongs to the audio thread, or to any thread while audio is stopped. Only `prepare` allocates.
+class ReverbProcessor {
+public:
+    ReverbProcessor(float initialPreDelayMs, float initialDecaySeconds, float initialDampingHz, float initialSpread,
+                    float initialModRateHz) noexcept;
+
+    /// Call while audio is stopped, with 44100 Hz or more. Silences the tail.
+    void prepare(float sampleRateHz);
+
+    /// 0 until the first `prepare`.
+    [[nodiscard]] float getSampleRate() const noexcept { return sampleRate; }
+
+    /// Silences the tail and keeps the settings.
+    void reset() noexcept;
+
+    /// Glides to the character from the next block on. One with another type of network silences the tail.
+    void applyCharacter(const ReverbCharacter& character) noexcept;
+
+    /// Glides to the time in which the tail loses 60 dB. Repeating a value costs nothing.
+    void setDecayTarget(float seconds) noexcept { decaySeconds.setTarget(seconds); }
+
+    /// After `prepare`, with denormals flushed by the caller. Replaces a block of any length by the reverb alone.
+    void process(StereoBlock block) noexcept;
+
+private:
+    /// The part of the network that each side has to itself.
+    struct Side {
+        explicit Side(CombBank::Side side) noexcept : combs(side) {}
+
+        MultiTapDelay early;
+        Diffuser inputDiffuser, outputDiffuser;
+        CombBank combs;
+        std::array<float, longestReverbRun> reflections{};
+    };
+
+    void applyType() noexcept;
+    void updateEarlyGains(float spreadNow) noexcept;
+    void refreshAll() noexcept;
+    void fadeToPreDelayTarget() noexcept;
+    void setDecay(float seconds) noexcept;
+    void setDamping(float cutoffHz) noexcept;
+    void setModRate(float rateHz) noexcept;
+    void setModDepth(float depth) noexcept;
+
+    [[nodiscard]] bool isGliding() const noexcept;
+    void advanceNetworkSettings() noexcept;
+    void processRun(StereoBlock run) noexcept;
+    static void reverberate(Side& side, std::span<float> run, float diffusionNow) noexcept;
+    void mix(StereoBlock late, float lateShare, float width) const noexcept;
+
+    float sampleRate = 0;
+    CrossfadeDelay preDelay;
+    EqualizerBand preEq, postEq;
+    Side left{CombBank::Side::left}, right{CombBank::Side::right};
+
+    SmoothedGain preDelayMs, decaySeconds, dampingHz, spread, modRateHz;
+    SmoothedGain modDepth{0.25f}, diffusion{1}, earlyLateMix{0.5f};
+    EqualizerBand::Settings preEqSettings, postEqSettings;
+    std::size_t reverbType = 0, appliedType = 0;
+};
+
+} // namespace vispel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/dsp/Float4.h"
+#include "engine/effects/reverb/ReverbDelayLine.h"
+#include "engine/effects/reverb/SineLfo.h"
+
+#include <array>
+
+namespace vispel {
+
+/// Four feedback loops of different lengths, one in each lane, that lose a little treble on every round.
+class DampedComb {
+public:
+    /// The coefficient of the one-pole low-pass that has its corner at `cutoffHz`.
+    [[nodiscard]] static Float4 dampingCoefficient(float cutoffHz, float sampleRateHz) noexcept;
+
+    /// Allocates. Delays are in samples; `extraDelay` is how far behind the loops a further tap may read.
+    void prepare(float sampleRateHz, float longestDelay, std::size_t extraDelay = 0);
+    void reset() noexcept;
+
+    /// Call `setDecay` and `reset` afterwards.
+    void setDelay(Float4 samples) noexcept;
+    /// The time in which the loops lose 60 dB.
+    void setDecay(float seconds) noexcept;
+    void setDamping(Float4 coefficient) noexcept { loop.coefficient = coefficient; }
+
+    /// Adds the four loops to the lanes of `sum`, which is as long as `input`.
+    void process(std::span<const float> input, std::span<Float4> sum) noexcept;
+
+protected:
+    /// Where each lane reads.
+    using Taps = std::array<const Float4*, Float4::laneCount>;
+
+    /// What one round does to the signal. Small, so that a run can keep a copy in registers.
+    struct Loop {
+        Float4 fraction, coefficient, feedback;
+        Float4 behind, state;
+
+        [[nodiscard]] Float4 filter(Float4 delayed) noexcept {
+            const Float4 interpolated = (1 - fraction) * delayed + fraction * behind;
+            behind = delayed;
+            return state = (1 + coefficient) * interpolated - coefficient * state;
+        }
+    };
+
+    [[nodiscard]] Taps tapsAt(std::size_t extraDelay) const noexcept;
+
+    [[nodiscard]] static Float4 read(const Taps& taps, std::size_t i) noexcept {
+        return Float4::fromLanes(taps[0][i], taps[1][i], taps[2][i], taps[3][i]);
+    }
+
+    ReverbDelayLine<Float4> line;
+    Loop loop;
+
+private:
+    float rate = 0;
+    Float4 delay;
+};
+
+/// A comb that is heard through a slowly wandering tap, which keeps the tail from ringing like metal.
+class ModulatedComb : private DampedComb {
+public:
+    /// Allocates. Delays and depths are in samples.
+    void prepare(float sampleRateHz, float longestDelay, float greatestDepth);
+
+    using DampedComb::reset;
+    using DampedComb::setDamping;
+    using DampedComb::setDecay;
+    using DampedComb::setDelay;
+
+    void setModRate(Float4 rateHz, float sampleRateHz) noexcept { lfo.setRate(rateHz, sampleRateHz); }
+    void setDepth(Float4 samples) noexcept { depth = samples; }
+
+    /// Adds the four taps to the lanes of `sum`, which is as long as `input`.
+    void process(std::span<const float> input, std::span<Float4> sum) noexcept;
+
+private:
+    SineLfo lfo;
+    Float4 depth;
+    std::size_t tapReach = 0;
+};
+
+} // namespace vispel

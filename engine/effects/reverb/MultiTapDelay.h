@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/effects/reverb/ReverbDelayLine.h"
+
+#include <array>
+
+namespace vispel {
+
+/// The early reflections of one side: the sum of a handful of echoes.
+class MultiTapDelay {
+public:
+    static constexpr std::size_t mostTaps = 20;
+
+    /// Allocates. Delays are in samples.
+    void prepare(float longestDelay);
+    void reset() noexcept { line.reset(); }
+
+    void setTapCount(std::size_t count) noexcept { tapCount = count; }
+    void setTapDelay(std::size_t tap, float delay) noexcept { tapDelays[tap] = delay; }
+    void setTapGain(std::size_t tap, float gain) noexcept { tapGains[tap] = gain; }
+
+    /// `output` is as long as `input`, and apart from it.
+    void process(std::span<const float> input, std::span<float> output) noexcept;
+
+private:
+    ReverbDelayLine<float> line;
+    std::array<FractionalDelay, mostTaps> tapDelays;
+    std::array<float, mostTaps> tapGains{};
+    std::size_t tapCount = 0;
+};
+
+} // namespace vispel
