@@ -23,6 +23,8 @@ public:
     bool adopt(juce::MemoryBlock archive);
     void close();
 
+    /// The length in bytes of the archive held.
+    [[nodiscard]] std::size_t getSize() const noexcept { return bytes.getSize(); }
     /// The entry's bytes, valid until the archive is closed or replaced. Names are compared byte for byte.
     [[nodiscard]] std::optional<Bytes> getEntry(const juce::String& name) const;
 
