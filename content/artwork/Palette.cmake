@@ -7,7 +7,7 @@ set(well "#141414") # Sunken fields and tracks.
 set(header "#1a1b1f")
 set(header_lit "#222328")
 set(panel "#202020") # Popups and the preset manager.
-set(page_foot "#232529")
+set(canvas "#1f2126") # The sequencer page, which is lightened again behind its editors.
 set(page "#282a2f")
 set(raised "#3a3d44") # The face of a button or knob.
 set(raised_lit "#474a52")
