@@ -1,8 +1,8 @@
 # Turns SVG drawings into PNG pictures.
 #
 # A drawing is measured in pixels on screen and rendered at twice that size. In its text, @name@ stands for a colour
-# of the palette or for a value given with the picture, and @file.svg@ for the whole of a drawing that lies beside it.
-# So one drawing serves all the states of a button, or a whole family of buttons.
+# of the palette, a value given with the picture or a variable of the caller, and @file.svg@ for the whole of a drawing
+# that lies beside it. So one drawing serves all the states of a button, or a whole family of buttons.
 
 include("${CMAKE_CURRENT_LIST_DIR}/Palette.cmake")
 
