@@ -1,0 +1,196 @@
+#include "engine/effects/ReverbProcessor.h"
+
+#include "engine/dsp/Decibels.h"
+
+namespace vispel {
+namespace {
+
+constexpr float longestPreDelaySeconds = 0.31f, longestEarlySeconds = 0.08f, longestDiffuserSeconds = 0.02f;
+constexpr float outputDiffuserSeconds = 0.00938f, outputDiffuserCoefficient = -0.6f;
+constexpr float halfPower = 0.707f, outputGain = 1.1f;
+
+} // namespace
+
+ReverbProcessor::ReverbProcessor(float initialPreDelayMs, float initialDecaySeconds, float initialDampingHz,
+                                 float initialSpread, float initialModRateHz) noexcept
+    : preDelayMs(initialPreDelayMs),
+      decaySeconds(initialDecaySeconds),
+      dampingHz(initialDampingHz),
+      spread(initialSpread),
+      modRateHz(initialModRateHz) {}
+
+void ReverbProcessor::prepare(float sampleRateHz) {
+    sampleRate = sampleRateHz;
+    preDelay.prepare(longestPreDelaySeconds * sampleRate, preDelayMs.getTarget() / 1000 * sampleRate);
+    preEq.prepare(sampleRate);
+    postEq.prepare(sampleRate);
+    for (Side* side : {&left, &right}) {
+        side->early.prepare(longestEarlySeconds * sampleRate);
+        side->inputDiffuser.prepare(longestDiffuserSeconds * sampleRate);
+        side->outputDiffuser.prepare(longestDiffuserSeconds * sampleRate);
+        side->outputDiffuser.configure(outputDiffuserSeconds * sampleRate, outputDiffuserCoefficient);
+        side->combs.prepare(sampleRate);
+    }
+    setModRate(modRateHz.nextValue());
+    applyType();
+    refreshAll();
+}
+
+void ReverbProcessor::reset() noexcept {
+    preDelay.reset();
+    preEq.reset();
+    postEq.reset();
+    for (Side* side : {&left, &right}) {
+        side->early.reset();
+        side->inputDiffuser.reset();
+        side->outputDiffuser.reset();
+        side->combs.reset();
+    }
+}
+
+void ReverbProcessor::applyCharacter(const ReverbCharacter& character) noexcept {
+    preDelayMs.setTarget(character.preDelayMs);
+    preEqSettings = character.preEq;
+    postEqSettings = character.postEq;
+    diffusion.setTarget(character.diffusion);
+    spread.setTarget(character.spread);
+    dampingHz.setTarget(character.dampingHz);
+    modRateHz.setTarget(character.modRateHz);
+    modDepth.setTarget(character.modDepth);
+    earlyLateMix.setTarget(character.earlyLateMix);
+    reverbType = character.reverbType;
+}
+
+void ReverbProcessor::applyType() noexcept {
+    appliedType = reverbType;
+    const ReverbType& type = ReverbTypeTable[appliedType];
+    for (Side* side : {&left, &right}) {
+        side->early.setTapCount(type.earlyTaps.size());
+        for (std::size_t tap = 0; tap < type.earlyTaps.size(); ++tap) {
+            side->early.setTapDelay(tap, type.earlyTaps[tap].seconds * sampleRate);
+            side->early.setTapGain(tap, type.earlyTaps[tap].gain);
+        }
+        side->inputDiffuser.configure(type.diffuserSeconds * sampleRate, type.diffuserCoefficient);
+        side->combs.applyType(type);
+    }
+    updateEarlyGains(spread.getCurrent());
+    setDecay(decaySeconds.getCurrent());
+    reset();
+}
+
+void ReverbProcessor::updateEarlyGains(float spreadNow) noexcept {
+    const ReverbType& type = ReverbTypeTable[appliedType];
+    for (std::size_t tap = 0; tap < type.earlyTaps.size(); ++tap) {
+        const float differenceDb = type.spreadDb + type.spreadDbPerTap * static_cast<float>(tap);
+        const float gainDb = (tap % 2 == 0 ? -differenceDb : differenceDb) * spreadNow + (1 - spreadNow);
+        left.early.setTapGain(tap, type.earlyTaps[tap].gain * dbToLevel(gainDb));
+    }
+}
+
+void ReverbProcessor::refreshAll() noexcept {
+    fadeToPreDelayTarget();
+    setDecay(decaySeconds.nextValue());
+    setDamping(dampingHz.nextValue());
+    setModRate(modRateHz.nextValue());
+    setModDepth(modDepth.nextValue());
+}
+
+void ReverbProcessor::fadeToPreDelayTarget() noexcept {
+    preDelayMs.jumpTo(preDelayMs.getTarget());
+    preDelay.fadeTo(preDelayMs.getTarget() / 1000 * sampleRate);
+}
+
+void ReverbProcessor::setDecay(float seconds) noexcept {
+    left.combs.setDecay(seconds);
+    right.combs.setDecay(seconds);
+}
+
+void ReverbProcessor::setDamping(float cutoffHz) noexcept {
+    left.combs.setDamping(cutoffHz);
+    right.combs.setDamping(cutoffHz);
+}
+
+void ReverbProcessor::setModRate(float rateHz) noexcept {
+    left.combs.setModRate(rateHz);
+    right.combs.setModRate(rateHz);
+}
+
+void ReverbProcessor::setModDepth(float depth) noexcept {
+    left.combs.setModDepth(depth);
+    right.combs.setModDepth(depth);
+}
+
+void ReverbProcessor::process(StereoBlock block) noexcept {
+    if (reverbType != appliedType)
+        applyType();
+    if (preDelayMs.isRamping() && !preDelay.isFading())
+        fadeToPreDelayTarget();
+    preEq.setSettings(preEqSettings);
+    postEq.setSettings(postEqSettings);
+
+    // The settings hold still for a whole run, so while one of them glides a run is a single sample.
+    for (std::size_t start = 0; start < block.size();) {
+        const std::size_t count = isGliding() ? 1 : std::min(longestReverbRun, block.size() - start);
+        processRun(block.subBlock(start, count));
+        start += count;
+    }
+}
+
+bool ReverbProcessor::isGliding() const noexcept {
+    return decaySeconds.isRamping() || dampingHz.isRamping() || spread.isRamping() || modRateHz.isRamping() ||
+           modDepth.isRamping() || diffusion.isRamping() || earlyLateMix.isRamping();
+}
+
+void ReverbProcessor::advanceNetworkSettings() noexcept {
+    if (decaySeconds.isRamping())
+        setDecay(decaySeconds.nextValue());
+    if (dampingHz.isRamping())
+        setDamping(dampingHz.nextValue());
+    if (modRateHz.isRamping())
+        setModRate(modRateHz.nextValue());
+    if (modDepth.isRamping())
+        setModDepth(modDepth.nextValue());
+}
+
+void ReverbProcessor::processRun(StereoBlock run) noexcept {
+    advanceNetworkSettings();
+    const bool spreadMoves = spread.isRamping();
+    const float spreadNow = spread.nextValue(), diffusionNow = diffusion.nextValue();
+    if (spreadMoves)
+        updateEarlyGains(spreadNow);
+
+    preDelay.process(run);
+    preEq.process(run);
+    reverberate(left, run.left, diffusionNow);
+    reverberate(right, run.right, diffusionNow);
+    postEq.process(run);
+    mix(run, earlyLateMix.nextValue(), spreadNow);
+}
+
+/// Replaces the run by its tail, and leaves its early reflections in the side.
+void ReverbProcessor::reverberate(Side& side, std::span<float> run, float diffusionNow) noexcept {
+    const auto reflections = std::span{side.reflections}.first(run.size());
+    side.early.process(run, reflections);
+
+    std::array<float, longestReverbRun> diffused;
+    side.inputDiffuser.process(reflections, std::span{diffused}.first(run.size()));
+    for (std::size_t i = 0; i < run.size(); ++i)
+        run[i] = run[i] * (1 - diffusionNow) + diffused[i] * diffusionNow;
+
+    side.combs.process(run);
+    side.outputDiffuser.process(run, run);
+}
+
+void ReverbProcessor::mix(StereoBlock late, float lateShare, float width) const noexcept {
+    const float earlyGain = halfPower * (1 - lateShare) * outputGain, lateGain = lateShare * outputGain;
+    const float centreGain = halfPower * (1 - width);
+    for (std::size_t i = 0; i < late.size(); ++i) {
+        const float outLeft = left.reflections[i] * earlyGain + late.left[i] * lateGain;
+        const float outRight = right.reflections[i] * earlyGain + late.right[i] * lateGain;
+        const float centre = (outLeft + outRight) * centreGain;
+        late.left[i] = outLeft * width + centre;
+        late.right[i] = outRight * width + centre;
+    }
+}
+
+} // namespace vispel
