@@ -1,0 +1,153 @@
+#include "content/sound/instruments/InstrumentModel.h"
+
+#include "content/sound/instruments/Convolution.h"
+#include "content/sound/instruments/Forces.h"
+
+#include <algorithm>
+
+namespace vispel::content {
+namespace {
+
+constexpr float secondsPerMs = 0.001f;
+
+/// Where sweeps run, between the centre and the edge.
+constexpr float sweepPosition = 0.55f;
+
+/// No player hits the same spot twice.
+float aimAt(float position, Random& random) {
+    return position + 0.035f * random.normal();
+}
+
+/// Plays a sound `percent` sharp at first and lets it settle, as a stretched skin does.
+Signal glided(const Signal& sound, float percent) {
+    constexpr float settleSeconds = 0.035f;
+    const double relaxation = std::exp(-1 / (settleSeconds * sampleRateHz));
+    Signal result;
+    result.reserve(sound.size());
+    double sharpness = percent / 100;
+    for (double position = 0; position + 1 < static_cast<double>(sound.size()); position += 1 + sharpness) {
+        const auto frame = static_cast<std::size_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(frame));
+        result.push_back(sound[frame] + fraction * (sound[frame + 1] - sound[frame]));
+        sharpness *= relaxation;
+    }
+    return result;
+}
+
+/// Faster bristles strike more sharply.
+Band brightened(const Band& band, float speed) {
+    constexpr ByEffort lowFactor{0.88f, 1.2f}, kneeFactor{0.55f, 1.6f}, highFactor{0.85f, 1.1f};
+    return {band.lowHz * lowFactor.at(speed), band.kneeHz * kneeFactor.at(speed), band.highHz * highFactor.at(speed)};
+}
+
+} // namespace
+
+InstrumentModel::InstrumentModel(const Recipe& recipeToPlay)
+    : recipe(recipeToPlay), workshop(recipe.archiveName), body(recipe.body, workshop) {
+    constexpr float mistuning = 0.025f;
+    for (int i = 0; recipe.rattle && i < recipe.rattle->partCount; ++i) {
+        const Resonator part(recipe.rattle->part, workshop, workshop.factor(mistuning));
+        looseParts.push_back(part.blend(part.respondTo({.position = 0.5f})));
+    }
+}
+
+Signal InstrumentModel::hit(const Stroke& stroke, float effort, Random& random) const {
+    const Response response = body.respondTo({aimAt(stroke.position, random), stroke.muteSeconds});
+    const float spreadSeconds = stroke.beater.spreadMs.at(effort) * secondsPerMs;
+    const Signal pressure = landingPressure(spreadSeconds, stroke.dragMs * secondsPerMs * random.factor(0.06f));
+    const float scratchDb = stroke.beater.scratchDb.at(effort) + stroke.scratchDb + 0.6f * random.normal();
+
+    Signal sound;
+    addAtLevel(sound, thump(response, stroke.beater, effort, random), 0);
+    addAtLevel(sound, scratch(response, pressure, 0.3f + 0.7f * effort, random), scratchDb);
+    if (const auto& loose = recipe.rattle) {
+        // Loose parts go on for longer after a hard hit, and a muted body soon stops feeding them.
+        const float freeSeconds = loose->settleSeconds * (0.8f + 0.3f * effort);
+        const float settleSeconds = 1 / (1 / freeSeconds + 0.28f / stroke.muteSeconds);
+        const Signal motion = agitation(*loose, 0.7f * spreadSeconds, settleSeconds);
+        addAtLevel(sound, rattle(response, motion, 1, random), loose->hitDb.at(effort) + stroke.rattleDb);
+    }
+    return sound;
+}
+
+Signal InstrumentModel::brushOn(float effort, Random& random) const {
+    const Stroke setDown{.beater = {.contactMs = {3, 1.8f}, .spreadMs = {14, 8}, .scratchDb = {11, 5}},
+                         .position = sweepPosition,
+                         .muteSeconds = recipe.surface.muteSeconds / 2,
+                         .dragMs = 70};
+    return hit(setDown, effort, random);
+}
+
+Signal InstrumentModel::brushOff(float effort, Random& random) const {
+    constexpr ByEffort liftSeconds{0.11f, 0.07f};
+    constexpr float releaseDb = -9;
+    constexpr Beater release{.contactMs = {2, 1.2f}, .spreadMs = {30, 22}};
+
+    const Response response = body.respondTo({aimAt(sweepPosition, random), 2 * recipe.surface.muteSeconds});
+    const Signal pressure = liftingPressure(liftSeconds.at(effort) * random.factor(0.08f));
+    Signal sound;
+    addAtLevel(sound, scratch(response, pressure, effort, random), 0);
+    addAtLevel(sound, thump(response, release, effort, random), releaseDb);
+    if (const auto& loose = recipe.rattle) {
+        const Signal motion = agitation(*loose, 0, 0.6f * loose->settleSeconds);
+        addAtLevel(sound, rattle(response, motion, 1, random), loose->sweepDb.at(effort));
+    }
+    return sound;
+}
+
+Signal InstrumentModel::sweep(float speed, std::size_t frames, Random& random) const {
+    constexpr ByEffort swellsPerSecond{3.5f, 6.5f}, swellDb{2.1f, 2.5f}, rattlePace{0.5f, 1};
+    constexpr float tuftSwellDb = 1.7f;
+    const Signal hand = wanderingGain(frames, swellsPerSecond.at(speed), swellDb.at(speed), random);
+
+    // The brush fans out, and as the hand circles, its slower inner and faster outer bristles take turns to lead.
+    Signal sound;
+    for (const float offset : {-1.0f, 0.0f, 1.0f}) {
+        const Response response = body.respondTo({sweepPosition + 0.02f * offset, recipe.surface.muteSeconds});
+        Signal pressure =
+            wanderingGain(frames, (2.2f + 0.5f * offset) * swellsPerSecond.at(speed), tuftSwellDb, random);
+        std::transform(pressure.begin(), pressure.end(), hand.begin(), pressure.begin(), std::multiplies{});
+        addAtLevel(sound, scratch(response, pressure, speed + 0.25f * offset, random), 0);
+    }
+    if (const auto& loose = recipe.rattle) {
+        scale(sound, 1 / magnitudeOf(sound));
+        const Response response = body.respondTo({sweepPosition, recipe.surface.muteSeconds});
+        addAtLevel(sound, rattle(response, hand, rattlePace.at(speed), random), loose->sweepDb.at(speed));
+    }
+    return sound;
+}
+
+Signal InstrumentModel::thump(const Response& response, const Beater& beater, float effort, Random& random) const {
+    const float contactSeconds = beater.contactMs.at(effort) * secondsPerMs * random.factor(0.07f);
+    const Signal force = blow(contactSeconds, beater.spreadMs.at(effort) * secondsPerMs, random);
+    return convolved(force, glided(body.blend(response), recipe.body.glidePercent * effort * effort));
+}
+
+Signal InstrumentModel::scratch(const Response& response, const Signal& pressure, float speed, Random& random) const {
+    const Surface& surface = recipe.surface;
+    const Band band = brightened(surface.band, speed);
+    Signal impactSound;
+    addAtLevel(impactSound, clickOf(band), 0);
+    addAtLevel(impactSound, filtered(response.overtones, band), surface.overtonesDb);
+    if (surface.hollow)
+        impactSound = echoed(std::move(impactSound), *surface.hollow);
+    addAtLevel(impactSound, response.partials, surface.partialsDb - 5 * (speed - 0.5f));
+    return convolved(friction(surface, pressure, speed, random), impactSound);
+}
+
+Signal InstrumentModel::rattle(const Response& response, const Signal& agitation, float pace, Random& random) const {
+    const Rattle& loose = *recipe.rattle;
+    Signal parts, allCollisions;
+    for (const Signal& part : looseParts) {
+        const Signal train = collisions(agitation, pace * loose.collisionsPerSecond, random);
+        add(parts, convolved(train, part));
+        add(allCollisions, train);
+    }
+    Signal sound;
+    addAtLevel(sound, parts, 0);
+    addAtLevel(sound, convolved(allCollisions, filtered(response.overtones, loose.part.overtones.band)),
+               loose.throughBodyDb);
+    return sound;
+}
+
+} // namespace vispel::content

@@ -1,0 +1,87 @@
+#include "content/sound/instruments/Studio.h"
+
+#include "content/sound/instruments/Convolution.h"
+#include "content/sound/instruments/Resonator.h"
+
+#include <algorithm>
+
+namespace vispel::content {
+namespace {
+
+constexpr float loudnessWindowSeconds = 0.15f;
+constexpr float longestOneShotSeconds = 2.4f;
+constexpr float inaudibleDb = -72;
+
+Signal boothResponse(float levelDb) {
+    constexpr float firstReflectionSeconds = 0.006f;
+    const Body air{.overtones = {.band = {110, 5000, 14000}, .spacingHz = 3, .ringSeconds = 0.4f, .ringSlope = 0.1f}};
+    Random random("booth");
+    const Resonator booth(air, random);
+    Signal reflections = booth.blend(booth.respondTo({.position = 0.5f}));
+    reflections.resize(framesIn(0.6f));
+    reflections.insert(reflections.begin(), framesIn(firstReflectionSeconds), 0.0f);
+
+    Signal response{1};
+    addAtLevel(response, reflections, levelDb);
+    return response;
+}
+
+void setLoudness(Signal& sound, std::size_t frames, float loudnessDb) {
+    Signal heard = sound;
+    heard.resize(frames);
+    const float loudness = magnitudeOf(weightedForLoudness(std::move(heard))) / std::sqrt(static_cast<float>(frames));
+    scale(sound, gainOf(loudnessDb) / loudness);
+}
+
+/// Rounds off the rare highest peaks. They are single frames of noise, so this cannot be heard, and it lets the
+/// sweeps be as loud as the engine needs them.
+void limit(Signal& sound) {
+    constexpr float knee = 0.6f, ceiling = 0.95f;
+    for (float& sample : sound)
+        if (const float excess = std::abs(sample) - knee; excess > 0)
+            sample = std::copysign(knee + (ceiling - knee) * std::tanh(excess / (ceiling - knee)), sample);
+}
+
+void trim(Signal& sound) {
+    const auto audible = [floor = gainOf(inaudibleDb)](float sample) { return std::abs(sample) > floor; };
+    sound.erase(std::find_if(sound.rbegin(), sound.rend(), audible).base(), sound.end());
+    sound.resize(std::min(sound.size(), framesIn(longestOneShotSeconds)));
+    fadeOut(sound, sound.size() / 3);
+    sound.front() = 0;
+}
+
+} // namespace
+
+Studio::Studio(const Microphone& microphoneToUse)
+    : microphone(microphoneToUse), booth(boothResponse(microphone.boothDb)) {}
+
+Signal Studio::recordOneShot(const Signal& sound, float loudnessDb) const {
+    Signal sample = throughMicrophone(convolved(sound, booth));
+    setLoudness(sample, framesIn(loudnessWindowSeconds), loudnessDb);
+    limit(sample);
+    trim(sample);
+    return sample;
+}
+
+Signal Studio::recordLoop(const Signal& sound, std::size_t frames, float loudnessDb) const {
+    // The microphone hears the loop twice, so that its filters enter the second turn as they will leave it.
+    const Signal turn = wrapped(convolved(sound, booth), frames);
+    Signal loop = turn;
+    loop.insert(loop.end(), turn.begin(), turn.end());
+    loop = throughMicrophone(std::move(loop));
+    loop.erase(loop.begin(), loop.begin() + std::ssize(turn));
+    setLoudness(loop, frames, loudnessDb);
+    limit(loop);
+    return loop;
+}
+
+Signal Studio::throughMicrophone(Signal sound) const {
+    if (microphone.drive > 0) {
+        const float gain = microphone.drive / peakOf(sound);
+        for (float& sample : sound)
+            sample = std::tanh(gain * sample);
+    }
+    return filtered(std::move(sound), microphone.band);
+}
+
+} // namespace vispel::content
