@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vispel {
@@ -31,7 +32,8 @@ public:
     [[nodiscard]] float getValueAt(float x) const noexcept {
         const float t = (x - from.x) * perBeat;
         const float u = 2 * t * (1 - t) * from.cx + t * t;
-        return (1 - u) * (1 - u) * from.y + 2 * u * (1 - u) * from.cy + u * u * to.y;
+        const float value = (1 - u) * (1 - u) * from.y + 2 * u * (1 - u) * from.cy + u * u * to.y;
+        return std::clamp(value, 0.0f, 1.0f); // Rounding may carry it just outside.
     }
 
 private:

@@ -23,6 +23,8 @@ namespace vispel {
 ///
 /// Velocities are limited to 0..1 and starts to 0..16 beats; an edit with a value that is not finite is refused.
 class EventList : public Timeline {
+    struct Shared;
+
 public:
     /// A serialised form that has been parsed and checked.
     struct Form {
@@ -30,17 +32,19 @@ public:
             int length;
             Humanising humanising;
         };
-        std::array<std::vector<EventNode>, 3> events; ///< By `EventKind`.
+        std::array<std::vector<EventNode>, eventKinds.size()> events; ///< By `EventKind`.
         std::optional<Tail> tail;
     };
 
     /// An empty stroke list with its two one-shot lists.
     EventList();
+    /// How a stroke list makes its one-shot lists.
+    EventList(EventKind listKind, std::shared_ptr<Shared> slot);
 
     [[nodiscard]] EventKind getKind() const noexcept { return kind; }
-    /// Any of the slot's three lists. Ask the stroke list.
-    [[nodiscard]] EventList& getList(EventKind wanted) noexcept;
-    [[nodiscard]] const EventList& getList(EventKind wanted) const noexcept;
+    /// Any of the slot's three lists.
+    [[nodiscard]] EventList& getList(EventKind wanted) noexcept { return *shared->lists[indexOf(wanted)]; }
+    [[nodiscard]] const EventList& getList(EventKind wanted) const noexcept { return *shared->lists[indexOf(wanted)]; }
 
     [[nodiscard]] const juce::CriticalSection& getLock() const noexcept { return shared->lock; }
     /// Moves on with every change to any of the three lists (`mode` and `offset` aside). Takes no lock.
@@ -59,21 +63,21 @@ public:
 
     /// Whole beats. Takes no lock.
     [[nodiscard]] int getLength() const noexcept { return shared->length; }
-    /// Stroke list only. Limited to 1..16; removes the events that no longer fit and cuts a stroke that sticks out.
+    /// Limited to 1..16; removes the events that no longer fit and cuts a stroke that sticks out.
     void setLength(int beats);
 
     [[nodiscard]] Humanising getHumanising() const;
     void setHumanising(const Humanising& values);
 
-    /// Stroke list only. Appends the serialised form of all three lists.
+    /// Appends the serialised form of all three lists.
     void writeToData(juce::MemoryBlock& destination) const;
-    /// Stroke list only. Replaces all three lists; false, with nothing changed, when the data is damaged.
+    /// Replaces all three lists; false, with nothing changed, when the data is damaged.
     bool loadFromData(Bytes data);
     /// The two halves of `loadFromData`, for a caller that has more to check before it replaces anything.
     [[nodiscard]] static std::optional<Form> parse(Bytes data);
     void load(const Form& form);
 
-    /// Audio thread, stroke list only. Brings the three players up to date, unless an edit is under way.
+    /// Audio thread. Brings the three players up to date, unless an edit is under way.
     /// True when they have changed.
     bool takeSnapshot() noexcept;
     /// Audio thread.
@@ -86,11 +90,11 @@ private:
         std::atomic<int> length{defaultPatternBeats};
         Humanising humanising;
         EventId lastId = 0;
+        std::array<EventList*, eventKinds.size()> lists{};
+        std::uint32_t snapshotRevision = 0; // The audio thread's alone.
     };
 
-    EventList(EventKind listKind, std::shared_ptr<Shared> slot);
-
-    EventNode& allocateNode(const EventNode& values);
+    EventNode allocateNode(EventNode values);
     void resortByTime();
     void cutToLength(int beats);
 
@@ -98,9 +102,7 @@ private:
     const std::shared_ptr<Shared> shared;
     std::vector<EventNode> nodes;
     std::array<std::unique_ptr<EventList>, 2> oneShotLists;
-
     EventPlayer player;
-    std::uint32_t snapshotRevision = 0;
 };
 
 } // namespace vispel

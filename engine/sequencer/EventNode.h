@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,11 @@ using EventId = std::uint64_t;
 inline constexpr std::size_t maxEventsPerList = 1024;
 
 enum class EventKind { strokes = 0, oneShots1 = 1, oneShots2 = 2 };
+inline constexpr std::array eventKinds{EventKind::strokes, EventKind::oneShots1, EventKind::oneShots2};
+
+[[nodiscard]] constexpr std::size_t indexOf(EventKind kind) noexcept {
+    return static_cast<std::size_t>(kind);
+}
 
 /// A stroke or a one-shot as it was drawn.
 struct EventNode {

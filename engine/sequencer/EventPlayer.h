@@ -28,7 +28,8 @@ public:
     /// Begins a new pass at `position`, leaving out what lies before it.
     void seek(double position) noexcept;
 
-    /// How many beats, either way round the loop, `position` lies from where the last range ended.
+    /// How many beats `position` lies from where the last range ended, the shorter way round the loop. Infinite when
+    /// that place has been cut off the pattern.
     [[nodiscard]] double distanceTo(double position) const noexcept;
 
     /// Replaces `output`, which must have room for `maxRecords`, by what has become due up to `to`, in time order.
@@ -37,6 +38,8 @@ public:
     void getEvents(double from, double to, std::vector<EventRecord>& output) noexcept;
 
     [[nodiscard]] int getLength() const noexcept { return length; }
+    /// Whether the first event of this pass has been passed.
+    [[nodiscard]] bool hasBegunPass() const noexcept { return nextEvent > 0; }
     /// The velocity of the stroke whose start has been passed and whose end has not.
     [[nodiscard]] std::optional<float> strokeUnderWay() const noexcept;
     /// The velocity of the stroke that is drawn across `position`.

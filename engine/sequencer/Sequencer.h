@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sequencer/BeatClock.h"
+#include "engine/sequencer/BrushRecords.h"
 #include "engine/sequencer/Envelope.h"
 #include "engine/sequencer/EventList.h"
 
@@ -91,8 +93,74 @@ public:
     juce::MemoryBlock envelopeClipboard, eventClipboard;
 
 private:
+    static constexpr int noSlot = -1;
+
+    enum class Action { press, release, switchToMidi, stop };
+    struct QueuedTrigger {
+        Action action;
+        int slot, sampleOffset;
+    };
+
+    /// What a block's triggers come to. Only the last start counts, so a pattern never starts twice in a block.
+    struct Outcome {
+        std::optional<int> start, release; // Sample offsets.
+        bool legato = false;               // The start took over from another slot that was still playing.
+        bool releaseSounds = false;        // The key was the playing slot's own, which gives the brush-off sound.
+        bool stopped = false;
+    };
+
+    /// How the pattern got to where a block begins.
+    enum class Arrival { continued, jumped, restarted };
+
+    void finishBlock() noexcept;
+    void followHost(const HostTransport& host) noexcept;
+    void serveRequests(bool hostStopped) noexcept;
+    [[nodiscard]] Outcome consumeTriggers() noexcept;
+    void start(const QueuedTrigger& trigger, Outcome& outcome) noexcept;
+    void release(const QueuedTrigger& trigger, Outcome& outcome) noexcept;
+    void startSlot(double triggerPosition, int slot) noexcept;
+    [[nodiscard]] bool takeSnapshots() noexcept;
+
+    void playPattern(const Outcome& outcome, bool edited, bool hostStarted) noexcept;
+    [[nodiscard]] Arrival moveTo(double from, std::optional<int> startOffset) noexcept;
+    void seek(double patternPosition) noexcept;
+    void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
+    void beginBrush(const Outcome& outcome, double from) noexcept;
+    [[nodiscard]] EventPlayer& getPlayer(EventKind kind = EventKind::strokes) noexcept;
+
+    bool consumeEnvelopeTriggers(int upToSample) noexcept;
+    void locateEnvelope() noexcept;
+
     std::atomic<bool> playing{false}, startRequest{false}, stopRequest{false};
     std::atomic<int> patternSlot{0}, envelopeSlot{0};
+    std::atomic<int> requestedPatternSlot{noSlot}, requestedEnvelopeSlot{noSlot};
+    std::atomic<double> position{0}, hostPosition{0}; // Beats, at the start of the block.
+
+    // The rest is the audio thread's alone.
+    double sampleRate = BeatClock::defaultRateHz;
+    BeatClock clock;
+    int blockLength = 0;
+    bool lastHostPlaying = false;
+
+    std::vector<QueuedTrigger> transportQueue; // Taken whole by the next block,
+    std::vector<QueuedTrigger> envelopeQueue;  // and then sample by sample by its modulation.
+    int heldSlotKeys = 0;
+    bool heldByMidiSlot = false; // Such a slot has no release: it plays until it is stopped or another one starts.
+    int runningSlot = noSlot;    // The slot whose players stand where the last block ended.
+    int lastStartOffset = 0;
+    double clockLeadSamples = 0; // How far ahead of the host the clock was set when playing began.
+    double beatsSinceStart = 0;
+
+    BrushRecords strokes;
+    std::vector<EventRecord> oneShots1, oneShots2;
+
+    int sampleCounter = 0;
+    std::size_t nextEnvelopeTrigger = 0;
+    bool brushActive = false, stoppedInBlock = false;
+    Envelope* playingEnvelope = envelopes.data();
+    int envelopeLength = defaultPatternBeats;
+    double envelopePosition = 0;
+    float riseCoefficient = 0, fallCoefficient = 0, smoothedModulation = 0;
 };
 
 } // namespace vispel

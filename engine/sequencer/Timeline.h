@@ -35,6 +35,8 @@ public:
     /// The place of a running position within a loop of `length` beats, in [0, length).
     [[nodiscard]] double wrapPosition(double position, int length) const noexcept;
 
+    /// Whether the loop begins at the trigger itself, rather than at a beat of the host.
+    [[nodiscard]] bool countsFromTrigger() const noexcept;
     /// Whether the envelope and the playheads take the host's position in place of the sequencer's.
     [[nodiscard]] bool followsHost() const noexcept { return hostPlaying && mode == WrapMode::followHost; }
 

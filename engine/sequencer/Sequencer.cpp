@@ -1,0 +1,431 @@
+#include "engine/sequencer/Sequencer.h"
+
+#include "engine/storage/ByteWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace vispel {
+namespace {
+
+constexpr std::size_t maxQueuedKeys = 1024;
+// Room is always left for the stop request, the start request and the host's stop.
+constexpr std::size_t maxQueuedTriggers = maxQueuedKeys + 3;
+
+// Whatever a host reports beyond these is not music.
+constexpr double minTempoBpm = 0.001, maxTempoBpm = 10000, maxHostPositionBeats = 1e9;
+
+// Hosts round their position, so a note on the beat can seem to come this much after it.
+constexpr double hostJitterBeats = 0.005;
+// A pattern whose position moves by more than this has jumped; up to here it has only slipped, and misses nothing.
+constexpr double maxSlipBeats = 0.25;
+// A key pressed this near the end of the pattern is an early one for its beginning.
+constexpr double earlyTriggerBeats = 0.5;
+// An event that lies exactly on a sample must not be rounded down to the one before.
+constexpr double roundingMarginSamples = 1e-4;
+
+// Per sample at the default rate. The brush speeds up faster than it comes to rest.
+constexpr double modulationRise = 0.002, modulationFall = 0.001;
+// Far below hearing, and far above the denormal numbers that the fall would end in.
+constexpr float negligibleModulation = 1e-15f;
+
+constexpr float defaultStrokeVelocity = 0.5f, defaultStrokeBeats = 1.9f;
+
+int slotToStore(const std::atomic<int>& request, const std::atomic<int>& current) noexcept {
+    const int requested = request;
+    return requested < 0 ? current.load() : requested;
+}
+
+/// The request is withdrawn only after the slot has taken it, so that a save in between finds one or the other.
+bool serveSlotRequest(std::atomic<int>& request, std::atomic<int>& current) noexcept {
+    int requested = request;
+    if (requested < 0)
+        return false;
+    current = requested;
+    request.compare_exchange_strong(requested, -1);
+    return true;
+}
+
+template <typename Structure>
+juce::MemoryBlock serialise(const Structure& structure) {
+    juce::MemoryBlock form;
+    structure.writeToData(form);
+    return form;
+}
+
+} // namespace
+
+Sequencer::Sequencer() {
+    transportQueue.reserve(maxQueuedTriggers);
+    envelopeQueue.reserve(maxQueuedTriggers);
+    oneShots1.reserve(EventPlayer::maxRecords);
+    oneShots2.reserve(EventPlayer::maxRecords);
+    for (EventList& list : strokeLists)
+        for (const float start : {0.0f, 2.0f, 4.0f, 6.0f})
+            list.addEvent(start, defaultStrokeVelocity, defaultStrokeBeats);
+    prepare(BeatClock::defaultRateHz);
+}
+
+void Sequencer::prepare(double sampleRateHz) noexcept {
+    sampleRate = sampleRateHz;
+    heldSlotKeys = 0;
+    riseCoefficient = static_cast<float>(modulationRise * BeatClock::defaultRateHz / sampleRate);
+    fallCoefficient = static_cast<float>(modulationFall * BeatClock::defaultRateHz / sampleRate);
+}
+
+void Sequencer::queueTrigger(SlotTrigger trigger) noexcept {
+    if (transportQueue.size() < maxQueuedKeys)
+        transportQueue.push_back({trigger.on ? Action::press : Action::release, trigger.slot, trigger.sampleOffset});
+    else if (!trigger.on)
+        requestStop();
+}
+
+void Sequencer::queueMidiSlot(int slot, int sampleOffset) noexcept {
+    if (transportQueue.size() < maxQueuedKeys)
+        transportQueue.push_back({Action::switchToMidi, slot, sampleOffset});
+}
+
+BlockEvents Sequencer::processBlock(int numSamples, const HostTransport& host) noexcept {
+    if (numSamples <= 0)
+        return {};
+    finishBlock();
+    blockLength = numSamples;
+
+    const bool hostStarted = host.playing && !lastHostPlaying, hostStopped = lastHostPlaying && !host.playing;
+    followHost(host);
+    serveRequests(hostStopped);
+    const Outcome outcome = consumeTriggers();
+    const bool edited = takeSnapshots();
+    position = clock.getPosition();
+
+    // With the song at rest, whatever the pattern had next would be a stray hit.
+    if (!hostStopped && (playing || outcome.release))
+        playPattern(outcome, edited, hostStarted);
+    if (outcome.stopped)
+        strokes.addSilentStop();
+    if (!playing)
+        runningSlot = noSlot;
+
+    stoppedInBlock = outcome.stopped;
+    std::swap(transportQueue, envelopeQueue);
+    locateEnvelope();
+    return {strokes.records, oneShots1, oneShots2};
+}
+
+float Sequencer::nextModulationSample() noexcept {
+    if (nextEnvelopeTrigger < envelopeQueue.size() && consumeEnvelopeTriggers(sampleCounter))
+        locateEnvelope();
+    ++sampleCounter;
+
+    envelopePosition += clock.getBeatsPerSample();
+    if (envelopePosition >= envelopeLength)
+        envelopePosition = wrapToLength(envelopePosition, envelopeLength);
+
+    const float target = brushActive ? 1 - playingEnvelope->getPlaybackValue(static_cast<float>(envelopePosition)) : 0;
+    smoothedModulation +=
+        (target - smoothedModulation) * (target > smoothedModulation ? riseCoefficient : fallCoefficient);
+    return smoothedModulation;
+}
+
+void Sequencer::fillModulation(std::span<float> samples) noexcept {
+    for (float& sample : samples)
+        sample = nextModulationSample();
+}
+
+void Sequencer::restartFromMidi() noexcept {
+    playing = true;
+    position = 0;
+    clock.jumpTo(-clock.toBeats(sampleCounter)); // The clock stands at the start of the block.
+    locateEnvelope();
+}
+
+void Sequencer::requestPatternSlot(int slot) noexcept {
+    requestedPatternSlot = slot < 0 ? noSlot : slot % numSlots;
+}
+
+void Sequencer::requestEnvelopeSlot(int slot) noexcept {
+    requestedEnvelopeSlot = slot < 0 ? noSlot : slot % numSlots;
+}
+
+int Sequencer::getPatternSlotToStore() const noexcept {
+    return slotToStore(requestedPatternSlot, patternSlot);
+}
+
+int Sequencer::getEnvelopeSlotToStore() const noexcept {
+    return slotToStore(requestedEnvelopeSlot, envelopeSlot);
+}
+
+double Sequencer::getPlayPosition(int slot) const noexcept {
+    const EventList& list = strokeLists[slot];
+    return list.wrapPosition(list.followsHost() ? hostPosition : position, list.getLength());
+}
+
+double Sequencer::getEnvelopePlayPosition(int slot) const noexcept {
+    const Envelope& envelope = envelopes[slot];
+    return envelope.wrapPosition(envelope.followsHost() ? hostPosition : position, envelope.getLength());
+}
+
+void Sequencer::writeSlotData(int slot, juce::MemoryBlock& destination) const {
+    ByteWriter writer(destination);
+    writer.writeCountedBytes(asBytes(serialise(strokeLists[slot])));
+    writer.writeCountedBytes(asBytes(serialise(envelopes[slot])));
+    writer.write<std::int32_t>(sequenceCategoryHash[slot]);
+    writer.write<std::int32_t>(sequenceNameHash[slot]);
+}
+
+bool Sequencer::readSlotData(int slot, Bytes data) {
+    ByteReader reader(data);
+    const auto events = EventList::parse(reader.readCountedBytes().value_or(Bytes{}));
+    const auto envelope = Envelope::parse(reader.readCountedBytes().value_or(Bytes{}));
+    const auto categoryHash = reader.read<std::int32_t>();
+    const auto nameHash = reader.read<std::int32_t>();
+    if (!events || !envelope || !categoryHash || !nameHash)
+        return false;
+
+    strokeLists[slot].load(*events);
+    envelopes[slot].load(*envelope);
+    sequenceCategoryHash[slot] = *categoryHash;
+    sequenceNameHash[slot] = *nameHash;
+    return true;
+}
+
+void Sequencer::copyEnvelopeToClipboard(int slot) {
+    envelopeClipboard = serialise(envelopes[slot]);
+}
+
+void Sequencer::copyEventsToClipboard(int slot) {
+    eventClipboard = serialise(strokeLists[slot]);
+}
+
+void Sequencer::finishBlock() noexcept {
+    consumeEnvelopeTriggers(blockLength); // In case not all of its modulation was asked for.
+    envelopeQueue.clear();
+    nextEnvelopeTrigger = 0;
+    sampleCounter = 0;
+    if (smoothedModulation < negligibleModulation)
+        smoothedModulation = 0;
+
+    clock.advance(blockLength);
+    beatsSinceStart += clock.toBeats(blockLength);
+    strokes.records.clear();
+    oneShots1.clear();
+    oneShots2.clear();
+}
+
+void Sequencer::followHost(const HostTransport& host) noexcept {
+    if (const double tempo = host.tempoBpm.value_or(0); tempo >= minTempoBpm && tempo <= maxTempoBpm)
+        clock.setBeatsPerSample(tempo / 60 / sampleRate);
+    hostPosition = host.playing && std::abs(host.positionBeats) <= maxHostPositionBeats ? host.positionBeats : 0;
+
+    if (std::exchange(lastHostPlaying, host.playing) != host.playing)
+        for (int slot = 0; slot < numSlots; ++slot)
+            envelopes[slot].hostPlaying = strokeLists[slot].hostPlaying = host.playing;
+}
+
+void Sequencer::serveRequests(bool hostStopped) noexcept {
+    serveSlotRequest(requestedPatternSlot, patternSlot);
+    // Only the envelope of a slot is restarted when another slot takes over from it, so it has to be put back in step.
+    if (serveSlotRequest(requestedEnvelopeSlot, envelopeSlot))
+        envelopes[envelopeSlot].setStartPosition(strokeLists[envelopeSlot].getStartPosition());
+
+    const auto queueAtEnd = [this](Action action) { transportQueue.push_back({action, patternSlot, blockLength - 1}); };
+    if (stopRequest.exchange(false))
+        queueAtEnd(Action::stop);
+    if (startRequest.exchange(false))
+        queueAtEnd(Action::press);
+    if (hostStopped)
+        queueAtEnd(Action::stop);
+}
+
+Sequencer::Outcome Sequencer::consumeTriggers() noexcept {
+    Outcome outcome;
+    int earliest = 0;
+    for (QueuedTrigger& trigger : transportQueue) {
+        earliest = trigger.sampleOffset = std::clamp(trigger.sampleOffset, earliest, blockLength - 1);
+        if (trigger.action == Action::release || trigger.action == Action::stop)
+            release(trigger, outcome);
+        else if (trigger.action == Action::press || trigger.slot != patternSlot)
+            start(trigger, outcome);
+    }
+    return outcome;
+}
+
+void Sequencer::start(const QueuedTrigger& trigger, Outcome& outcome) noexcept {
+    heldByMidiSlot = trigger.action == Action::switchToMidi;
+    if (!heldByMidiSlot)
+        ++heldSlotKeys;
+    outcome = {};
+    outcome.start = trigger.sampleOffset;
+    outcome.legato = playing && trigger.slot != patternSlot;
+    const double leadSamples = trigger.sampleOffset / 2.0;
+    if (!playing)
+        clockLeadSamples = leadSamples;
+    startSlot(hostPosition + clock.toBeats(leadSamples), trigger.slot);
+}
+
+void Sequencer::release(const QueuedTrigger& trigger, Outcome& outcome) noexcept {
+    const bool stopsAll = trigger.action == Action::stop;
+    heldSlotKeys = stopsAll ? 0 : std::max(0, heldSlotKeys - 1);
+    heldByMidiSlot = heldByMidiSlot && !stopsAll;
+    outcome.stopped = heldSlotKeys == 0 && !heldByMidiSlot;
+
+    // When two notes on one key meet, a host may send the first one's release after the second one's press.
+    const bool ownKey = stopsAll || trigger.slot == patternSlot;
+    if (playing && (outcome.stopped || (ownKey && !outcome.start))) {
+        outcome.release = trigger.sampleOffset;
+        outcome.releaseSounds = ownKey;
+    }
+    if (outcome.stopped)
+        playing = false;
+}
+
+void Sequencer::startSlot(double triggerPosition, int slot) noexcept {
+    if (!playing.exchange(true)) {
+        clock.jumpTo(triggerPosition);
+        envelopeSlot = slot;
+    }
+    patternSlot = slot;
+    envelopes[envelopeSlot].setStartPosition(triggerPosition);
+    envelopes[slot].setStartPosition(clock.getPosition());
+    strokeLists[slot].setStartPosition(clock.getPosition());
+}
+
+// All slots, so that the one a key switches to is up to date even if it is locked just then.
+bool Sequencer::takeSnapshots() noexcept {
+    bool patternEdited = false;
+    for (int slot = 0; slot < numSlots; ++slot) {
+        envelopes[slot].takeSnapshot();
+        if (strokeLists[slot].takeSnapshot() && slot == patternSlot)
+            patternEdited = true;
+    }
+    return patternEdited;
+}
+
+void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarted) noexcept {
+    const EventList& list = strokeLists[patternSlot];
+    if (list.mode == WrapMode::midi) {
+        // The keys play this slot's brush; all that is left to do is to end what another slot began.
+        runningSlot = noSlot;
+        strokes.addEnd(outcome.start.value_or(0));
+        strokes.settle();
+        return;
+    }
+
+    const double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
+    const Arrival arrival = moveTo(from, outcome.start);
+    const std::optional<float> underWay = getPlayer().strokeUnderWay();
+
+    // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
+    const int lead = list.countsFromTrigger() ? lastStartOffset : static_cast<int>(std::ceil(clockLeadSamples));
+    const int numSamples = outcome.stopped ? *outcome.release - 1 - lead : blockLength;
+    if (numSamples > 0) {
+        collect(EventKind::strokes, from, numSamples, strokes.records);
+        collect(EventKind::oneShots1, from, numSamples, oneShots1);
+        collect(EventKind::oneShots2, from, numSamples, oneShots2);
+    }
+
+    if (hostStarted && playing && underWay && !strokes.hasStart())
+        strokes.addStart(0, *underWay);
+    if (arrival == Arrival::restarted && playing)
+        beginBrush(outcome, from);
+    else if ((edited || arrival == Arrival::jumped) && !underWay)
+        strokes.addEnd(0); // The stroke that was sounding, if any, is no longer there to end itself.
+    if (outcome.release && outcome.releaseSounds)
+        strokes.addEnd(*outcome.release);
+    else if (outcome.release)
+        strokes.addSilentEnd(*outcome.release);
+    strokes.settle();
+}
+
+Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset) noexcept {
+    const int slot = patternSlot;
+    const double distance = std::exchange(runningSlot, slot) == slot ? getPlayer().distanceTo(from)
+                                                                     : std::numeric_limits<double>::infinity();
+    if (!startOffset) {
+        if (distance <= maxSlipBeats)
+            return Arrival::continued;
+        seek(from);
+        return Arrival::jumped;
+    }
+
+    // A pattern runs ahead of its key by up to the key's offset in the block. When a note is followed by the same note
+    // one pass later, the pattern may thus have begun again by itself already, and must not do so twice.
+    const double slip = clock.toBeats(std::exchange(lastStartOffset, *startOffset) + *startOffset) + hostJitterBeats;
+    if (std::exchange(beatsSinceStart, 0) > maxSlipBeats && distance <= std::min(slip, maxSlipBeats))
+        return Arrival::continued;
+
+    // A beginning that the host's block still holds is not lost just because the clock is set ahead of the host.
+    const double lateness = std::min(clock.toBeats(clockLeadSamples) + hostJitterBeats, maxSlipBeats);
+    seek(from <= lateness ? 0 : from - hostJitterBeats);
+    return Arrival::restarted;
+}
+
+void Sequencer::seek(double patternPosition) noexcept {
+    for (const EventKind kind : eventKinds)
+        getPlayer(kind).seek(patternPosition - clock.toBeats(roundingMarginSamples));
+}
+
+void Sequencer::collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept {
+    from -= clock.toBeats(roundingMarginSamples);
+    getPlayer(kind).getEvents(from, from + clock.toBeats(numSamples), records);
+    for (EventRecord& record : records) {
+        const double exact = (record.time - from) / clock.getBeatsPerSample();
+        const double sample = kind == EventKind::strokes ? std::floor(exact) : std::round(exact);
+        record.time = std::clamp(sample, 0.0, numSamples - 1.0);
+    }
+}
+
+// A pattern that is drawn to begin with the brush down does so at once, wherever the trigger has placed it.
+void Sequencer::beginBrush(const Outcome& outcome, double from) noexcept {
+    const EventPlayer& player = getPlayer();
+    const std::optional<float> firstVelocity = player.strokeDrawnAt(0);
+    if (!firstVelocity) {
+        const int firstRecord = strokes.records.empty() ? blockLength : strokes.records.front().sampleOffset();
+        if (outcome.legato && strokes.isBrushDown())
+            strokes.addEnd(std::min(*outcome.start, firstRecord));
+        else
+            strokes.addSilentEnd(0);
+        return;
+    }
+    if (strokes.hasStart())
+        return;
+
+    // The attack is left out where the brush is moving already, and where the first stroke is about to give it.
+    const double keyPosition = wrapToLength(from + clock.toBeats(*outcome.start), player.getLength());
+    const bool moving = outcome.legato ? strokes.isBrushDown() : player.strokeDrawnAt(keyPosition).has_value();
+    const bool firstStrokeDue = from > player.getLength() - earlyTriggerBeats || !player.hasBegunPass();
+    if (moving || firstStrokeDue)
+        strokes.addStart(0, 0);
+    else
+        strokes.addStart(*outcome.start, *firstVelocity);
+}
+
+EventPlayer& Sequencer::getPlayer(EventKind kind) noexcept {
+    return strokeLists[patternSlot].getList(kind).getPlayer();
+}
+
+bool Sequencer::consumeEnvelopeTriggers(int upToSample) noexcept {
+    const std::size_t first = nextEnvelopeTrigger;
+    while (nextEnvelopeTrigger < envelopeQueue.size() &&
+           envelopeQueue[nextEnvelopeTrigger].sampleOffset <= upToSample) {
+        const QueuedTrigger& trigger = envelopeQueue[nextEnvelopeTrigger++];
+        if (trigger.action == Action::press) {
+            envelopeSlot = trigger.slot;
+            brushActive = true;
+        } else if (trigger.action != Action::switchToMidi && stoppedInBlock) {
+            brushActive = false;
+        }
+    }
+    return nextEnvelopeTrigger != first;
+}
+
+void Sequencer::locateEnvelope() noexcept {
+    playingEnvelope = &envelopes[envelopeSlot];
+    envelopeLength = playingEnvelope->getPlaybackLength();
+    const double blockStart = playingEnvelope->followsHost() ? hostPosition.load() : clock.getPosition();
+    envelopePosition = playingEnvelope->wrapPosition(blockStart + clock.toBeats(sampleCounter), envelopeLength);
+}
+
+} // namespace vispel
