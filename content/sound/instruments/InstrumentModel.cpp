@@ -131,7 +131,9 @@ Signal InstrumentModel::scratch(const Response& response, const Signal& pressure
     addAtLevel(impactSound, filtered(response.overtones, band), surface.overtonesDb);
     if (surface.hollow)
         impactSound = echoed(std::move(impactSound), *surface.hollow);
-    addAtLevel(impactSound, response.partials, surface.partialsDb - 5 * (speed - 0.5f));
+    // Bristles are too light to move the lowest modes much.
+    addAtLevel(impactSound, filtered(response.partials, {.lowHz = 0.4f * band.lowHz}),
+               surface.partialsDb - 5 * (speed - 0.5f));
     return convolved(friction(surface, pressure, speed, random), impactSound);
 }
 

@@ -15,7 +15,7 @@ constexpr std::size_t hitVariants = 16, brushVariants = 10;
 // The engine applies its own velocity curves, so effort adds little level here. It also turns the sweep and Brush On
 // down by 10 dB and Brush Off by 21, so these are recorded as loud as they can be, and the hits to suit them.
 constexpr ByEffort loopDb{-14.5f, -12};
-constexpr ByEffort brushOnDb{-16.5f, -14.5f};
+constexpr ByEffort brushOnDb{-19.5f, -17.5f};
 constexpr ByEffort brushOffDb{-16, -14};
 constexpr ByEffort openHitDb{-21.5f, -19};
 constexpr ByEffort closedHitDb{-24, -21.5f};
@@ -51,7 +51,8 @@ InstrumentSamples record(const Recipe& recipe) {
     const auto hits = [&](const char* strokeName, const Stroke& stroke, const ByEffort& loudnessDb) {
         return recordSeries(name + strokeName, hitVariants, [&](std::size_t, float effort, Random& random) {
             const float unevennessDb = random.uniform(-0.5f, 0.5f);
-            return studio.recordOneShot(model.hit(stroke, effort, random), loudnessDb.at(effort) + unevennessDb);
+            return studio.recordOneShot(model.hit(stroke, effort, random),
+                                        loudnessDb.at(effort) + stroke.levelDb + unevennessDb);
         });
     };
 

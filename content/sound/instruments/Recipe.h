@@ -90,11 +90,12 @@ struct Stroke {
     float dragMs = 0;            ///< How long the beater scrapes on after landing.
     float scratchDb = 0;         ///< Added to the beater's.
     float rattleDb = 0;          ///< Added to the rattle's.
+    float levelDb = 0;           ///< For sounds that ring so long that they pile up in a groove.
 };
 
 /// The way from the instrument to the sample.
 struct Microphone {
-    Band band{.lowHz = 32};
+    Band band{.lowHz = 22};
     float boothDb = -20; ///< The reflections that even a close microphone hears.
     float drive = 0;     ///< Above 0, saturation; at 1 the peaks begin to flatten.
 };

@@ -34,7 +34,7 @@ constexpr Recipe frameDrum{
                            {482, -7, 1, 0.45f}}}, // Harmonics
              .overtones = {.levelDb = -4, .band = {330, 900, 9000}, .spacingHz = 19, .ringSeconds = 0.22f},
              .glidePercent = 5},
-    .surface = {.band = {360, 900, 8000}, .overtonesDb = 5, .partialsDb = -4, .grainDb = 0.9f},
+    .surface = {.band = {360, 900, 8000}, .overtonesDb = 5, .partialsDb = -6, .grainDb = 0.9f},
     .lowClosed = {.beater = broom, .position = 0.1f, .muteSeconds = 0.31f},
     .lowOpen = {.beater = broom, .position = 0.1f, .scratchDb = -2},
     .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.21f, .scratchDb = -4},
@@ -42,12 +42,12 @@ constexpr Recipe frameDrum{
 
 constexpr Recipe cajon{
     .archiveName = "Cajon.qsa",
-    .body = {.partials = {{{76, -1, -20, 0.5f},
-                           {120, 0, -10, 0.52f}, // Harmonics
-                           {198, -2, -3, 0.42f}, // Harmonics
-                           {338, -9, 0, 0.28f},
-                           {447, -12, -1, 0.26f},
-                           {571, -13, 0, 0.3f},
+    .body = {.partials = {{{76, -2, -22, 0.5f},
+                           {120, -1, -14, 0.52f}, // Harmonics
+                           {198, -2, -6, 0.42f},  // Harmonics
+                           {338, -3, 0, 0.28f},
+                           {447, -7, -1, 0.26f},
+                           {571, -9, 0, 0.3f},
                            {742, -16, -5, 0.22f}}},
              .overtones = {.levelDb = -5, .band = {260, 600, 9000}, .spacingHz = 38, .ringSeconds = 0.12f},
              .glidePercent = 2},
@@ -60,16 +60,16 @@ constexpr Recipe cajon{
                      .buzzHz = 120,
                      .hitDb = {-17, -13},
                      .sweepDb = {-24, -18}},
-    .lowClosed = {.beater = palm, .position = 0.15f, .muteSeconds = 0.3f, .scratchDb = 2, .rattleDb = -3},
+    .lowClosed = {.beater = palm, .position = 0.15f, .muteSeconds = 0.26f, .scratchDb = 2, .rattleDb = -3},
     .lowOpen = {.beater = palm, .position = 0.05f, .rattleDb = -4},
-    .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.18f, .rattleDb = 2},
+    .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.24f, .rattleDb = 2},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2, .rattleDb = 3},
     .microphone = {.boothDb = -17}};
 
 /// A shallow single-headed drum with a fan of wires under its skin.
 constexpr Recipe pancake{
     .archiveName = "Pancake.qsa",
-    .body = {.partials = {{{159, -12, -16, 0.25f}, // Harmonics
+    .body = {.partials = {{{159, -13, -15, 0.25f}, // Harmonics
                            {326, 0, -6, 0.34f},
                            {508, -9, -3, 0.28f},
                            {630, -3, 1, 0.36f}, // Harmonics
@@ -77,7 +77,7 @@ constexpr Recipe pancake{
                            {871, -13, -5, 0.2f}}},
              .overtones = {.levelDb = -2, .band = {750, 2000, 11000}, .spacingHz = 42, .ringSeconds = 0.16f},
              .glidePercent = 3},
-    .surface = {.band = {1150, 3200, 10000}, .overtonesDb = 1, .partialsDb = -13, .grainDb = 0.8f},
+    .surface = {.band = {1150, 3200, 10000}, .overtonesDb = 1, .partialsDb = -12, .grainDb = 0.8f},
     .rattle = Rattle{.part = snareWire({1100, 3500, 10000}),
                      .collisionsPerSecond = 600,
                      .riseMs = 3,
@@ -94,15 +94,15 @@ constexpr Body chainLink{.overtones = {.band = {3000, 12000, 15000}, .spacingHz 
 
 constexpr Recipe cymbalChains{
     .archiveName = "CymbalChains.qsa",
-    .body = {.partials = {{{272, -9, -12, 3.6f}, // Harmonics
+    .body = {.partials = {{{272, -10, -12, 3.6f}, // Harmonics
                            {347, -14, -15, 3.2f},
                            {418, -15, -17, 3},
-                           {525, -8, -9, 3.2f}, // Harmonics
+                           {525, -10, -9, 3.2f}, // Harmonics
                            {2410, -20, -8, 2.4f},
                            {3370, -20, -7, 2}}},
              .overtones =
                  {.levelDb = 8, .band = {600, 12000, 14000}, .spacingHz = 27, .ringSeconds = 3.4f, .ringSlope = 0.35f}},
-    .surface = {.band = {1900, 9000, 13000}, .overtonesDb = 6, .partialsDb = -9, .muteSeconds = 1.1f},
+    .surface = {.band = {1900, 9000, 13000}, .overtonesDb = 6, .partialsDb = -12, .muteSeconds = 1.1f},
     .rattle = Rattle{.part = chainLink,
                      .partCount = 5,
                      .collisionsPerSecond = 130,
@@ -112,9 +112,9 @@ constexpr Recipe cymbalChains{
                      .hitDb = {-2, 0},
                      .sweepDb = {-5, -2}},
     .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.42f, .scratchDb = 8, .rattleDb = -2},
-    .lowOpen = {.beater = fingers, .position = 0.1f, .scratchDb = 9, .rattleDb = 0},
+    .lowOpen = {.beater = fingers, .position = 0.1f, .scratchDb = 9, .levelDb = -3},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.28f, .rattleDb = 2},
-    .highOpen = {.beater = rod, .position = 0.9f, .scratchDb = 14, .rattleDb = 2}};
+    .highOpen = {.beater = rod, .position = 0.9f, .scratchDb = 14, .rattleDb = 2, .levelDb = -3}};
 
 constexpr Recipe djembe{
     .archiveName = "Djembe.qsa",
@@ -147,33 +147,33 @@ constexpr Recipe guira{
                  {.levelDb = 3, .band = {1300, 8000, 14000}, .spacingHz = 75, .ringSeconds = 0.2f, .ringSlope = 0.5f}},
     .surface = {.band = {2900, 7000, 12000},
                 .overtonesDb = 1,
-                .partialsDb = -14,
+                .partialsDb = -16,
                 .ridges = {.perSecond = {70, 260}, .depth = 0.75f},
                 .hollow = Hollow{560, 0.4f}},
     .lowClosed = {.beater = fingers, .position = 0.2f, .muteSeconds = 0.28f, .dragMs = 30, .scratchDb = 14},
-    .lowOpen = {.beater = fingers, .position = 0.2f, .dragMs = 240, .scratchDb = 19},
+    .lowOpen = {.beater = fingers, .position = 0.2f, .dragMs = 240, .scratchDb = 20, .levelDb = -1.5f},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.17f, .scratchDb = 10},
     .highOpen = {.beater = brushTip, .position = 0.9f, .dragMs = 130, .scratchDb = 12}};
 
 /// An open tube of air, a little over a metre long, inside a dead wall with a spiral seam.
 constexpr Recipe cardboardPipe{
     .archiveName = "CardboardPipe.qsa",
-    .body = {.partials = {{{154, 0, -16, 0.34f},
-                           {309, -1, -8, 0.28f},
-                           {465, -3, -2, 0.22f},
-                           {620, -7, -2, 0.19f},
-                           {776, -10, -5, 0.16f},
+    .body = {.partials = {{{154, -4, -16, 0.34f},
+                           {309, 0, -8, 0.28f},
+                           {465, -2, -2, 0.22f},
+                           {620, -4, -2, 0.19f},
+                           {776, -7, -5, 0.16f},
                            {931, -12, -7, 0.14f},
-                           {1240, -4, 2, 0.1f},    // Harmonics
-                           {2860, -6, 1, 0.05f}}}, // Harmonics
+                           {1240, 0, 2, 0.1f},    // Harmonics
+                           {2860, 1, 5, 0.05f}}}, // Harmonics
              .overtones = {.levelDb = -2, .band = {500, 2500, 9000}, .spacingHz = 70, .ringSeconds = 0.06f}},
     .surface = {.band = {800, 2900, 9500},
                 .overtonesDb = -1,
                 .partialsDb = -5,
                 .ridges = {.perSecond = {9, 24}, .depth = 0.12f},
                 .hollow = Hollow{155.5f, 0.6f}},
-    .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.17f, .scratchDb = 1},
-    .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = -1},
+    .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.17f, .scratchDb = 5},
+    .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = 3},
     .highClosed = {.beater = brushTip, .position = 0.95f, .muteSeconds = 0.13f},
     .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 45, .scratchDb = -3}};
 
@@ -232,7 +232,7 @@ constexpr Recipe ironSticks{
 /// A wooden jazz snare with a coated head.
 constexpr Recipe snareDrum1{
     .archiveName = "Snare1.qsa",
-    .body = {.partials = {{{228, 0, -7, 0.22f},
+    .body = {.partials = {{{228, 1, -6, 0.22f},
                            {312, -7, -6, 0.3f},
                            {401, -9, -3, 0.3f},
                            {528, -11, -4, 0.3f},
@@ -244,14 +244,14 @@ constexpr Recipe snareDrum1{
     .rattle = Rattle{.part = snareWire({620, 2400, 11000}),
                      .collisionsPerSecond = 1500,
                      .riseMs = 7,
-                     .settleSeconds = 0.56f,
+                     .settleSeconds = 0.6f,
                      .buzzHz = 228,
                      .throughBodyDb = -6,
                      .hitDb = {-4, -8},
                      .sweepDb = {-17, -13}},
-    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.22f},
+    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.26f},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -1},
-    .highClosed = {.beater = brushSlap, .position = 0.85f, .muteSeconds = 0.18f},
+    .highClosed = {.beater = brushSlap, .position = 0.85f, .muteSeconds = 0.22f},
     .highOpen = {.beater = brushSlap, .position = 0.85f, .scratchDb = -2, .rattleDb = 3}};
 
 /// A tight brass piccolo snare, whose shell pings.
@@ -270,30 +270,30 @@ constexpr Recipe snareDrum2{
     .rattle = Rattle{.part = snareWire({850, 3200, 12000}),
                      .collisionsPerSecond = 2000,
                      .riseMs = 4,
-                     .settleSeconds = 0.5f,
+                     .settleSeconds = 0.53f,
                      .buzzHz = 302,
                      .throughBodyDb = -6,
                      .hitDb = {-4, -7},
                      .sweepDb = {-16, -12}},
-    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.2f},
+    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.25f},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -1},
-    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.18f},
+    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.22f},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -3, .rattleDb = 2}};
 
 /// A deep, slack snare with a rough calfskin head and loose wires.
 constexpr Recipe snareDrum3{
     .archiveName = "Snare3.qsa",
-    .body = {.partials = {{{177, -1, -5, 0.32f}, // Harmonics
-                           {251, -4, -5, 0.34f},
-                           {308, -9, -2, 0.4f},
+    .body = {.partials = {{{177, -3, -5, 0.32f}, // Harmonics
+                           {251, -3, -5, 0.34f},
+                           {308, -6, -2, 0.4f},
                            {392, -12, -5, 0.32f},
                            {494, -4, 2, 0.38f}, // Harmonics
                            {611, -13, -6, 0.28f}}},
              .overtones = {.levelDb = -3, .band = {380, 1100, 9000}, .spacingHz = 28, .ringSeconds = 0.22f},
              .glidePercent = 4},
-    .surface = {.band = {560, 2000, 10000},
+    .surface = {.band = {600, 2200, 10000},
                 .overtonesDb = 5,
-                .partialsDb = -8,
+                .partialsDb = -11,
                 .grainDb = 0.9f,
                 .grit = {.perSecond = 900, .levelDb = -11}},
     .rattle = Rattle{.part = snareWire({500, 1900, 9500}),
@@ -304,9 +304,9 @@ constexpr Recipe snareDrum3{
                      .throughBodyDb = -6,
                      .hitDb = {-4, -8},
                      .sweepDb = {-14, -10}},
-    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.27f, .scratchDb = -1},
+    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.3f, .scratchDb = -1},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -2},
-    .highClosed = {.beater = brushSlap, .position = 0.85f, .muteSeconds = 0.21f},
+    .highClosed = {.beater = brushSlap, .position = 0.85f, .muteSeconds = 0.25f},
     .highOpen = {.beater = brushSlap, .position = 0.85f, .scratchDb = -2, .rattleDb = 3}};
 
 constexpr Body lidFlap{.overtones = {.band = {450, 1200, 6000}, .spacingHz = 110, .ringSeconds = 0.025f}};
@@ -400,8 +400,10 @@ constexpr Recipe tambourine{
 
 /// A thick, sandy cast-iron griddle, a free disc, lying on a table that thuds.
 constexpr Recipe bakestone{.archiveName = "Bakestone.qsa",
-                           .body = {.partials = {{{114, -5, -14, 0.22f}, // Harmonics
-                                                  {740, 0, -2, 0.8f},    // Harmonics
+                           .body = {.partials = {{{114, -5, -12, 0.22f}, // Harmonics
+                                                  {287, -9, -12, 0.1f},
+                                                  {452, -11, -11, 0.08f},
+                                                  {740, 0, -2, 0.8f}, // Harmonics
                                                   {1281, -3, -13, 0.7f},
                                                   {1722, -14, 1, 0.7f},
                                                   {2893, -12, -6, 0.5f},

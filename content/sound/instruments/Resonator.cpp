@@ -57,7 +57,7 @@ Resonator::Resonator(const Body& body, Random& random, float tuning) : overtoneB
 
 Response Resonator::respondTo(const Touch& touch) const {
     // Well below its lowest mode a body only pushes the air around, and radiates next to nothing.
-    const Band radiated{.lowHz = partials.empty() ? Band{}.lowHz : 0.6f * partials.front().hz};
+    const Band radiated{.lowHz = partials.empty() ? Band{}.lowHz : 0.33f * partials.front().hz};
     return {filtered(ring(partials, touch), radiated), ring(overtones, touch)};
 }
 
