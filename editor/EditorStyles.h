@@ -2,6 +2,7 @@
 
 #include "widgets/kit/AssetLoading.h"
 #include "widgets/kit/QSList.h"
+#include "widgets/presets/PresetBarStyle.h"
 
 #include <span>
 
@@ -27,6 +28,10 @@ inline const juce::Colour textColour{0xffeeeeee};
 
 /// The dark field behind buttons, bars and displays, for a logical size.
 [[nodiscard]] juce::Image makeFieldImage(AssetArchive&, int width, int height);
+
+/// For a preset bar of `presetBarWidth` by `height`.
+inline constexpr int presetBarWidth = 208;
+[[nodiscard]] PresetBarStyle makePresetBarStyle(AssetArchive&, int height, float fontHeight);
 
 /// Makes `button` the face of a small drop-down list: a field of that size, the choice on the left, an arrow on the
 /// right.

@@ -16,8 +16,8 @@ public:
     /// The edge of the square corners, in logical pixels.
     [[nodiscard]] float getCornerSize() const;
 
-    /// Draws nothing unless the frame is valid.
-    void draw(juce::Graphics&, juce::Rectangle<float> logicalBounds) const;
+    /// `bounds` are logical pixels. Draws nothing unless the frame is valid.
+    void draw(juce::Graphics&, juce::Rectangle<float> bounds) const;
 
 private:
     juce::Image source;

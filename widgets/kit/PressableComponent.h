@@ -17,6 +17,9 @@ protected:
     /// Whether a release exactly on the right or the bottom edge is still a click.
     enum class FarEdges { excluded, included };
 
+    /// For a picture that has no pressed variant.
+    static constexpr float pressedOpacity = 0.8f;
+
     explicit PressableComponent(FarEdges edges = FarEdges::excluded) : farEdges(edges) {}
 
     /// While this is false the component neither looks pressed nor is clicked.

@@ -37,6 +37,8 @@ public:
     juce::Image backgroundImage, fallbackImage;
 
 private:
+    void paintBackdrop(float width, float height);
+
     std::unique_ptr<QSDynamicImage> cache;
 };
 

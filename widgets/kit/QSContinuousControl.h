@@ -9,9 +9,6 @@ namespace vispel {
 /// restores the default, and Alt makes drag and wheel ten times finer.
 class QSContinuousControl : public QSParameterComponent, public QSBackgroundElement {
 public:
-    /// Ends the gesture of a drag that is still going on.
-    ~QSContinuousControl() override;
-
     void mouseDown(const juce::MouseEvent&) override;
     void mouseDrag(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
@@ -27,10 +24,8 @@ protected:
 
 private:
     void editBy(double change, juce::ModifierKeys);
-    void endGesture();
 
     juce::Point<int> lastMousePos;
-    bool gestureIsOpen = false;
 };
 
 } // namespace vispel

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "widgets/kit/QSPlacement.h"
 
 namespace vispel {
-
-/// Where a label or a tooltip sits, seen from its widget. At the corners a label is flush with the widget's side,
-/// and a tooltip lies beyond it.
-enum class QSPlacement { above, right, below, left, aboveLeft, aboveRight, belowLeft, belowRight, centred };
 
 /// How a label looks and where it sits. For a background element the sizes are cache pixels, two to a logical
 /// pixel; for a list row they are logical pixels.

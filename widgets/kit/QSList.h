@@ -49,6 +49,7 @@ public:
 private:
     void buttonClicked(QSButton*) override { show(); }
     void itemClicked(QSListItem*) override;
+    void showOnListButton(const QSListItem&) const;
     /// Gives the height that the rows take.
     int layOutRows(int width);
 

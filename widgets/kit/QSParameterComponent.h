@@ -30,6 +30,8 @@ class QSParameterComponent : public juce::Component {
 public:
     static constexpr int unbound = -1;
 
+    ~QSParameterComponent() override { endGesture(); }
+
     virtual void setDelegate(QSParameterDelegate* newDelegate) { delegate = newDelegate; }
     virtual void setParameterIndex(int index) { parameterIndex = index; }
     [[nodiscard]] virtual int getParameterIndex() const { return parameterIndex; }
@@ -54,12 +56,18 @@ public:
     void mouseExit(const juce::MouseEvent&) override;
 
 protected:
-    /// Sets the value and reports it as a whole gesture. The widget may be gone afterwards.
+    /// Each of these calls the delegate, which may destroy the widget. A result of false says that it has.
+    bool beginGesture();
+    bool reportValue();
+    void endGesture();
     void editInOneGesture(float newValue);
 
     QSParameterDelegate* delegate = nullptr;
     float value = 0;
     int parameterIndex = unbound;
+
+private:
+    bool gestureIsOpen = false;
 };
 
 /// Makes every bound widget below `root` re-read its value, without notifying any delegate.

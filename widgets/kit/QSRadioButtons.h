@@ -5,6 +5,7 @@
 #include "widgets/kit/QSParameterComponent.h"
 
 #include <array>
+#include <span>
 
 namespace vispel {
 
@@ -90,6 +91,7 @@ private:
     void radioClicked(int index) override;
     void radioHoverStarted(int index) override;
     void radioHoverEnded(int index) override;
+    [[nodiscard]] std::span<RadioButton> buttonsInUse() { return {buttons.data(), static_cast<std::size_t>(count)}; }
 
     std::array<RadioButton, 10> buttons;
     int count = 0;

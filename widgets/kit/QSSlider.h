@@ -11,7 +11,7 @@ public:
 
     /// Sizes are logical pixels; the track's thickness counts in whole ones.
     void setup(int index, QSParameterDelegate* newDelegate, const juce::Image& thumb, int newThumbWidth,
-               int newThumbHeight, bool isHorizontal, const juce::Image& track = {}, float newTrackThickness = 0);
+               int newThumbHeight, bool runsHorizontally, const juce::Image& track = {}, float newTrackThickness = 0);
 
     [[nodiscard]] juce::Rectangle<float> getThumbBounds() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/kit/QSLabelStyle.h"
+#include "widgets/kit/QSPlacement.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
