@@ -111,6 +111,11 @@ private:
     int modifiers = 0, clickCount = 1;
 };
 
+/// The direct children, from the back to the front, in a form that matchers accept.
+[[nodiscard]] inline std::vector<juce::Component*> childrenOf(const juce::Component& parent) {
+    return {parent.getChildren().begin(), parent.getChildren().end()};
+}
+
 /// Every component of a type below `root`, at any depth, each before its own children.
 template <typename Type>
 [[nodiscard]] std::vector<Type*> findChildren(const juce::Component& root) {

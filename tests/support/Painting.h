@@ -14,12 +14,18 @@ namespace vispel::test {
     return component.createComponentSnapshot(component.getLocalBounds(), true, scale);
 }
 
-/// The smallest rectangle around the pixels that have exactly this colour.
+/// Allows for JUCE's renderer, which leaves the last column of a clip region a shade short of covered.
+[[nodiscard]] inline bool isNear(juce::Colour a, juce::Colour b) {
+    return std::max({std::abs(a.getAlpha() - b.getAlpha()), std::abs(a.getRed() - b.getRed()),
+                     std::abs(a.getGreen() - b.getGreen()), std::abs(a.getBlue() - b.getBlue())}) <= 3;
+}
+
+/// The smallest rectangle around the pixels of this colour.
 [[nodiscard]] inline juce::Rectangle<int> extentOf(juce::Colour colour, const juce::Image& image) {
     juce::Rectangle<int> extent;
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt(x, y) == colour)
+            if (isNear(image.getPixelAt(x, y), colour))
                 extent = extent.getUnion({x, y, 1, 1});
     return extent;
 }

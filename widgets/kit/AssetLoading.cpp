@@ -17,42 +17,13 @@ void premultiply(const juce::Image::BitmapData& bitmap) {
             pixel.premultiply();
 }
 
-/// A font file is made of big-endian words.
-std::optional<std::uint32_t> readFontWord(ByteReader& reader) {
-    const auto word = reader.read<std::uint32_t>();
-    return word ? std::optional{juce::ByteOrder::swap(*word)} : std::nullopt;
-}
-
-std::uint32_t checksumOf(Bytes table) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        sum += std::uint32_t{table[i]} << (24 - 8 * (i % 4));
-    return sum;
-}
-
-/// Reads the next record of the font's table directory, and checks the table that it names.
-bool nextTableIsIntact(ByteReader& directory, Bytes font) {
-    const auto tag = readFontWord(directory), checksum = readFontWord(directory);
-    const auto offset = readFontWord(directory), length = readFontWord(directory);
-    if (!tag || !checksum || !offset || !length)
-        return false;
-    ByteReader contents(font);
-    contents.skip(*offset);
-    const auto table = contents.readBytes(*length);
-    // The header table is changed once more after its checksum has been taken.
-    return table && (*tag == fourCharacterCode("head") || checksumOf(*table) == *checksum);
-}
-
+/// The format fixes the sum of all the big-endian words in a font file.
 bool isIntactFont(Bytes font) {
-    constexpr std::size_t versionSize = 4, searchHintsSize = 6;
-    ByteReader directory(font);
-    directory.skip(versionSize);
-    const int tableCount = juce::ByteOrder::swap(directory.read<std::uint16_t>().value_or(0));
-    directory.skip(searchHintsSize);
-    for (int i = 0; i < tableCount; ++i)
-        if (!nextTableIsIntact(directory, font))
-            return false;
-    return tableCount > 0;
+    constexpr std::uint32_t sumOfEveryFont = 0xB1B0AFBA;
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < font.size(); ++i)
+        sum += std::uint32_t{font[i]} << (24 - 8 * (i % 4));
+    return sum == sumOfEveryFont;
 }
 
 } // namespace
@@ -75,11 +46,10 @@ juce::Image decodeImage(Bytes png) {
     return image;
 }
 
+// JUCE crashes on a font that FreeType refuses, so a damaged one must not get that far.
 juce::Font decodeFont(Bytes font) {
-    if (!isIntactFont(font))
-        return {};
-    const auto typeface = juce::Typeface::createSystemTypefaceFor(font.data(), font.size());
-    return typeface != nullptr && typeface->getName().isNotEmpty() ? juce::Font(typeface) : juce::Font();
+    return isIntactFont(font) ? juce::Font(juce::Typeface::createSystemTypefaceFor(font.data(), font.size()))
+                              : juce::Font();
 }
 
 juce::Image loadImageFromArchive(AssetArchive& archive, const char* name) {

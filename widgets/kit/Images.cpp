@@ -22,9 +22,10 @@ void drawRotatedImage(juce::Graphics& g, const juce::Image& image, juce::Rectang
         return;
     const auto source = image.getBounds().toFloat();
     g.setOpacity(opacity);
-    g.drawImageTransformed(image, juce::AffineTransform::rotation(angleRadians, source.getCentreX(), source.getCentreY())
-                                      .scaled(bounds.getWidth() / source.getWidth())
-                                      .translated(bounds.getPosition()));
+    g.drawImageTransformed(image,
+                           juce::AffineTransform::rotation(angleRadians, source.getCentreX(), source.getCentreY())
+                               .scaled(bounds.getWidth() / source.getWidth())
+                               .translated(bounds.getPosition()));
 }
 
 juce::Image stretchNinePatchImage(const juce::Image& source, int width, int height) {

@@ -24,9 +24,9 @@ void renderBackgroundElements(const juce::Component& parent, juce::Point<int> of
 
 void QSBackground::rebuild(juce::Component& owner, float width, float height) {
     cache.reset(); // First, so that two caches of a whole window are never held at once.
-    cache = std::make_unique<QSDynamicImage>(static_cast<int>(width * imageScale),
-                                             static_cast<int>(height * imageScale),
-                                             std::make_unique<DefaultPixelFilter>());
+    cache =
+        std::make_unique<QSDynamicImage>(static_cast<int>(width * imageScale), static_cast<int>(height * imageScale),
+                                         std::make_unique<DefaultPixelFilter>());
     paintBackdrop(width, height);
     renderBackgroundElements(owner, {}, *cache);
 }

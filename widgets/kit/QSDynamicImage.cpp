@@ -11,7 +11,9 @@ void QSDynamicImage::clear() {
 }
 
 void QSDynamicImage::fade(int alphaStep, int colourStep) {
-    const auto lowered = [](int channel, int step) { return static_cast<juce::uint8>(std::clamp(channel - step, 0, 255)); };
+    const auto lowered = [](int channel, int step) {
+        return static_cast<juce::uint8>(std::clamp(channel - step, 0, 255));
+    };
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const juce::Colour old{getPixel(x, y)};
@@ -24,7 +26,9 @@ void QSDynamicImage::fade(int alphaStep, int colourStep) {
 
 void QSDynamicImage::setColour(std::uint32_t argb) {
     const juce::Colour colour{argb};
-    const auto scaled = [&](int channel) { return static_cast<juce::uint8>((channel * colour.getAlpha() + 127) / 255); };
+    const auto scaled = [&](int channel) {
+        return static_cast<juce::uint8>((channel * colour.getAlpha() + 127) / 255);
+    };
     premultipliedColour =
         juce::Colour{scaled(colour.getRed()), scaled(colour.getGreen()), scaled(colour.getBlue()), colour.getAlpha()}
             .getARGB();

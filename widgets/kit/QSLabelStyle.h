@@ -7,8 +7,8 @@ namespace vispel {
 /// How a label looks and where it sits. For a background element the sizes are cache pixels, two to a logical
 /// pixel; for a list row they are logical pixels.
 struct QSLabelStyle {
-    explicit QSLabelStyle(juce::Colour colour = juce::Colour{0xff020202}, float height = 18,
-                          const juce::Font& face = {})
+    QSLabelStyle() : QSLabelStyle(juce::Colour{0xff020202}, 18) {}
+    QSLabelStyle(juce::Colour colour, float height, const juce::Font& face = {})
         : textColour(colour),
           selectedTextColour(colour),
           pressedTextColour(colour),

@@ -61,7 +61,8 @@ void QSList::resized() {
     const auto inner = getInnerBounds();
     if (style.scrollable) {
         constexpr float scrollbarGap = 4;
-        const auto width = static_cast<int>(static_cast<float>(inner.getWidth()) - style.scrollbar.thickness - scrollbarGap);
+        const auto width =
+            static_cast<int>(static_cast<float>(inner.getWidth()) - style.scrollbar.thickness - scrollbarGap);
         scrollView.setBounds(inner);
         content.setBounds(0, 0, width, layOutRows(width));
     } else {

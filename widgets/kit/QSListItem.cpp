@@ -41,7 +41,7 @@ void QSListItem::clicked() {
 void QSListItem::paint(juce::Graphics& g) {
     const QSLabelStyle& look = style.labelStyle;
     auto area = getLocalBounds().toFloat();
-    g.setColour(selected ? look.selectedBackgroundColour
+    g.setColour(selected      ? look.selectedBackgroundColour
                 : isPressed() ? look.pressedBackgroundColour
                               : look.backgroundColour);
     g.fillRoundedRectangle(area, look.cornerSize);

@@ -9,7 +9,7 @@ namespace {
 using namespace test;
 
 TEST(AssetLoading, APictureCutOrChangedAnywhereIsNullOrUnharmed) {
-    juce::Image original = solidImage(juce::Colour{0x80ff0000}, 9, 5);
+    juce::Image original = solidImage(juce::Colour{0x40ff0000}, 9, 5);
     original.setPixelAt(8, 4, juce::Colours::blue);
     juce::MemoryOutputStream png;
     ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(original, png));

@@ -19,10 +19,10 @@ TEST(QSBackgroundElement, PlacesItsLabelAroundTheWidget) {
     const struct {
         QSPlacement placement;
         float x, y;
-    } cases[] = {{QSPlacement::above, 140 - width / 2, 180}, {QSPlacement::right, 180, 220},
-                 {QSPlacement::below, 140 - width / 2, 260}, {QSPlacement::left, 100 - width, 220},
-                 {QSPlacement::aboveLeft, 100, 180},         {QSPlacement::aboveRight, 180 - width, 180},
-                 {QSPlacement::belowLeft, 100, 260},         {QSPlacement::belowRight, 180 - width, 260},
+    } cases[] = {{QSPlacement::above, 140 - width / 2, 180},  {QSPlacement::right, 180, 220},
+                 {QSPlacement::below, 140 - width / 2, 260},  {QSPlacement::left, 100 - width, 220},
+                 {QSPlacement::aboveLeft, 100, 180},          {QSPlacement::aboveRight, 180 - width, 180},
+                 {QSPlacement::belowLeft, 100, 260},          {QSPlacement::belowRight, 180 - width, 260},
                  {QSPlacement::centred, 140 - width / 2, 220}};
     QSBackgroundElement element;
     EXPECT_TRUE(element.getLabelBounds({80, 60}, {100, 200}).isEmpty());

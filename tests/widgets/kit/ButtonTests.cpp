@@ -99,11 +99,11 @@ TEST_F(Buttons, SwitchThatLacksAnImageWritesItsState) {
 
 TEST(QSListButton, ScalesItsIconToItsHeightAndAlignsIt) {
     using Alignment = QSListButtonStyle::IconAlignment;
-    for (const auto& row : {std::pair{Alignment::left, 2}, {Alignment::centred, 28}, {Alignment::right, 54}}) {
+    for (const auto& row : {std::pair{Alignment::left, 0}, {Alignment::centred, 26}, {Alignment::right, 52}}) {
         QSListButtonStyle style;
         style.showIcon = true;
         style.iconAlignment = row.first;
-        style.iconOffset = {2, 1};
+        style.iconOffset = {0, 1};
         QSListButton button;
         button.setSize(100, 30);
         button.setStyle(style);

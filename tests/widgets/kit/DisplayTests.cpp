@@ -30,16 +30,17 @@ TEST_F(Tabs, ShowOnePageAtATimeAndReportOnlyAnother) {
     EXPECT_EQ(row.getChildComponent(1)->getBounds(), Area(115, 0, 80, 40));
 
     row.setSelectedTab(0);
-    EXPECT_THAT(window.getChildren(), ElementsAre(&first));
+    EXPECT_THAT(childrenOf(window), ElementsAre(&first));
     Mouse::over(row, {120, 10}).click().click();
-    EXPECT_THAT(window.getChildren(), ElementsAre(&second));
+    EXPECT_THAT(childrenOf(window), ElementsAre(&second));
     EXPECT_THAT(reported, ElementsAre(1));
     row.setSelectedTab(2);
     EXPECT_EQ(window.getNumChildComponents(), 0);
 }
 
 TEST(QSTooltip, SitsBesideItsTargetInsideTheNearestTooltipParent) {
-    struct Host : juce::Component, QSTooltipParent {} host;
+    struct Host : juce::Component, QSTooltipParent {
+    } host;
     juce::Component outer, panel, target;
     outer.addAndMakeVisible(host);
     host.addAndMakeVisible(panel);

@@ -55,7 +55,7 @@ TEST_F(Lists, AChoiceShowsOnTheButtonAndOnlyThePlateCloses) {
 
     window.setSize(900, 500);
     Mouse::over(window, {890, 490}).click();
-    EXPECT_THAT(window.getChildren(), ElementsAre(&button));
+    EXPECT_THAT(childrenOf(window), ElementsAre(&button));
 }
 
 TEST_F(Lists, AnUnknownKeySelectsNothingAndLeavesTheButton) {
@@ -72,7 +72,7 @@ TEST_F(Lists, MayBeDestroyedByAChoice) {
     open(3, {0, 0, 110, 70});
     delegateDestroysList = true;
     Mouse(row(0)).click();
-    EXPECT_THAT(window.getChildren(), ElementsAre(&button));
+    EXPECT_THAT(childrenOf(window), ElementsAre(&button));
 }
 
 TEST_F(Lists, EveryLineOfAGridHasItsColumnsWhateverTheWidth) {
