@@ -1,0 +1,149 @@
+#include "engine/sampler/PackedPcmDecoder.h"
+#include "tests/engine/sampler/Recordings.h"
+#include "tests/support/ByteEditing.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace vispel::test {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr int framesField = 8, blockField = 12, channelsField = 14, depthField = 15;
+
+/// A packed entry from its bits, written in the order of the stream. Spaces are for the reader.
+juce::MemoryBlock packByHand(int frames, char framesPerBlock, char channels, char depth, const juce::String& spaced) {
+    const auto bits = spaced.removeCharacters(" ");
+    auto entry = resized(toBlock(std::string(12, '\0') + framesPerBlock + '\0' + channels + depth),
+                         static_cast<std::size_t>(16 + (bits.length() + 7) / 8));
+    for (int k = 0; k < bits.length(); ++k)
+        entry[16 + k / 8] |= static_cast<char>((bits[k] == '1') << k % 8);
+    return patched<std::int32_t>(entry, framesField, frames);
+}
+
+TEST(PackedPcm, DecodesAStreamSpelledOutByHandAndThenStartsAgain) {
+    const struct {
+        const char* name;
+        juce::MemoryBlock entry;
+        float scale;
+        std::vector<PackedPcmDecoder::Frame> frames;
+    } cases[] = {
+        {"full scale", packByHand(2, 9, 1, 16, "01111  111111111111111 0  111111111111111 1"), 1, {{1}, {-1}}},
+        {"stereo, a silent channel and a short last block",
+         packByHand(3, 2, 2, 8, "00011 00000  110 0 1  001 1 0   00001 00010  1 0 10 1"),
+         127,
+         {{6, 0}, {-1, 0}, {1, -2}}},
+        {"24 bits", packByHand(2, 1, 1, 24, "10111 10000000000000000000011 1  00001 1 0"), 8388607, {{-4194307}, {1}}},
+        {"32 bits",
+         packByHand(2, 1, 1, 32, "11111 11" + std::string(29, '0') + " 1  00000 0"),
+         0x1p31f,
+         {{-0x3p29f}, {0}}},
+    };
+    for (const auto& row : cases) {
+        ASSERT_TRUE(PackedPcmDecoder::validate(asBytes(row.entry))) << row.name;
+        PackedPcmDecoder byFrame, byRun;
+        byFrame.reset(asBytes(row.entry));
+        byRun.reset(asBytes(row.entry));
+        std::vector<float> left(2 * row.frames.size());
+        byRun.decodeLeft(left);
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const auto expected = row.frames[i % row.frames.size()], frame = byFrame.decodeFrame();
+            EXPECT_FLOAT_EQ(frame[0], expected[0] / row.scale) << row.name << ", frame " << i;
+            EXPECT_FLOAT_EQ(frame[1], expected[1] / row.scale) << row.name << ", frame " << i;
+            EXPECT_EQ(left[i], frame[0]) << row.name << ", frame " << i;
+        }
+    }
+}
+
+TEST(PackedPcm, GivesBackEveryValueInRunsOfAnyLength) {
+    juce::Random random(1);
+    for (const int channels : {1, 2}) {
+        for (const int framesPerBlock : {1, 7, 32, 256, 65535}) {
+            const Pcm pcm = noiseOfAllWidths(6000, random);
+            const auto entry = content::encodePackedPcm(pcm, channels, framesPerBlock);
+            ASSERT_EQ(SampleData::fromPacked(asBytes(entry)).frames, 6000 / channels);
+
+            PackedPcmDecoder decoder;
+            decoder.reset(asBytes(entry));
+            for (std::size_t next = 0; next < 2 * pcm.size();) {
+                std::vector<float> run(static_cast<std::size_t>(random.nextInt(600)));
+                decoder.decodeLeft(run);
+                for (const float sample : run) {
+                    ASSERT_EQ(toPcmValue(sample), pcm[next % pcm.size()])
+                        << channels << " x " << framesPerBlock << " at " << next;
+                    next += static_cast<std::size_t>(channels);
+                }
+            }
+        }
+    }
+}
+
+TEST(PackedPcm, ADamagedEntryHasNoFrames) {
+    const auto whole = content::encodePackedPcm(Pcm(100, 1000), 1, 16);
+    const std::pair<const char*, juce::MemoryBlock> cases[] = {
+        {"empty", {}},
+        {"header cut short", resized(whole, 15)},
+        {"stream cut short", resized(whole, whole.getSize() - 1)},
+        {"more frames than the stream holds", patched<std::int32_t>(whole, framesField, 0x7fffffff)},
+        {"negative frames", patched<std::int32_t>(whole, framesField, -1)},
+        {"one frame", patched<std::int32_t>(whole, framesField, 1)},
+        {"no frames in a block", patched<std::uint16_t>(whole, blockField, 0)},
+        {"no channels", patched<char>(whole, channelsField, 0)},
+        {"three channels", packByHand(2, 2, 3, 16, "00000 00000 00000  0 0 0  0 0 0")},
+        {"no bits", packByHand(2, 2, 1, 0, "00000 0 0")},
+        {"a scale of zero", packByHand(2, 2, 1, 1, "00001 1 0 1 0")},
+        {"a depth beyond any width", patched<std::uint8_t>(whole, depthField, 255)},
+        {"wider than its depth", patched<char>(whole, depthField, 9)},
+    };
+    for (const auto& [name, entry] : cases)
+        EXPECT_EQ(SampleData::fromPacked(asBytes(entry)).frames, 0) << name;
+}
+
+TEST(Wav, FindsTheFramesThatLieInsideTheBytes) {
+    const auto riff = "RIFF\0\0\0\0WAVE"s, data = "data\x08\0\0\0\1\0\2\0\3\0\4\0"s;
+    const auto format = [](char channels) { return "fmt \4\0\0\0\1\0"s + channels + '\0'; };
+    const struct {
+        const char* name;
+        std::string wav;
+        int frames;
+    } cases[] = {
+        {"mono", riff + format(1) + data, 4},
+        {"stereo", riff + format(2) + data, 2},
+        {"the format comes last", riff + data + format(2), 2},
+        {"no format", riff + data, 4},
+        {"an odd chunk and its pad byte", riff + "LIST\3\0\0\0abc\0"s + data, 4},
+        {"an endless chunk after the data", riff + data + "junk\xf8\xff\xff\xff", 4},
+        {"an endless chunk before the data", riff + "junk\xf8\xff\xff\xff" + data, 0},
+        {"no data", riff + format(1), 0},
+        {"data cut short", riff + data.substr(0, 15), 0},
+        {"format cut short", riff + data + "fmt \2\0\0\0\1\0"s, 0},
+        {"no channels", riff + format(0) + data, 0},
+        {"one frame", riff + "data\2\0\0\0\1\0"s, 0},
+        {"header cut short", "RIFF", 0},
+    };
+    for (const auto& row : cases) {
+        const auto wav = toBlock(row.wav);
+        const auto sample = SampleData::fromWav(asBytes(wav));
+        ASSERT_EQ(sample.frames, row.frames) << row.name;
+        EXPECT_TRUE(sample.frames == 0 || toPcmValue(sample.wavValue(3)) == 4) << row.name;
+    }
+}
+
+TEST(Wav, WhatWeWriteIsReadByJuce) {
+    const float samples[] = {0.5f, -2, 0, 1};
+    const auto wav = content::encodeWav(content::toPcm16(samples), 2, 48000);
+    const std::unique_ptr<juce::AudioFormatReader> reader(
+        juce::WavAudioFormat().createReaderFor(new juce::MemoryInputStream(wav, false), true));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->sampleRate, 48000);
+    ASSERT_EQ(reader->lengthInSamples, 2);
+
+    juce::AudioBuffer<float> read(2, 2);
+    reader->read(&read, 0, 2, 0, true, true);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(read.getSample(i % 2, i / 2), std::max(samples[i], -1.0f), 1e-4);
+}
+
+} // namespace
+} // namespace vispel::test
