@@ -10,6 +10,11 @@ if(NOT VISPEL_CONTENT_FROM)
     find_program(VISPEL_RSVG_CONVERT rsvg-convert REQUIRED)
 endif()
 
+# Lettering is set in the product's own fonts, whatever else the machine has.
+set(VISPEL_FONT_CONFIG "${CMAKE_CURRENT_BINARY_DIR}/fonts.conf")
+file(CONFIGURE OUTPUT "${VISPEL_FONT_CONFIG}" CONTENT
+    "<fontconfig><dir>${VISPEL_FONT_DIR}</dir><cachedir>${CMAKE_CURRENT_BINARY_DIR}/font-cache</cachedir></fontconfig>")
+
 function(vispel_read_drawing drawing result)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${drawing}")
     file(READ "${drawing}" svg)
@@ -55,7 +60,8 @@ function(vispel_render_pictures target)
     foreach(picture IN LISTS pictures)
         set(svg "${CMAKE_CURRENT_BINARY_DIR}/svg/${picture}.svg")
         set(png "${ARG_FOLDER}/${picture}")
-        list(APPEND commands COMMAND "${VISPEL_RSVG_CONVERT}" --zoom 2 --output "${png}" "${svg}")
+        list(APPEND commands COMMAND "${CMAKE_COMMAND}" -E env "FONTCONFIG_FILE=${VISPEL_FONT_CONFIG}"
+            "${VISPEL_RSVG_CONVERT}" --zoom 2 --output "${png}" "${svg}")
         list(APPEND drawings "${svg}")
         list(APPEND files "${png}")
     endforeach()

@@ -12,7 +12,6 @@ public:
     void showWriteFailure(const juce::String& name);
     void dismiss() { setVisible(false); }
 
-    void paint(juce::Graphics&) override;
 };
 
 } // namespace vispel

@@ -1,0 +1,55 @@
+#include "widgets/presets/PMScrollableList.h"
+
+namespace vispel {
+namespace {
+
+constexpr juce::uint32 trackColour = 0xff4e4e4e, thumbColour = 0xffcccccc;
+constexpr int scrollBarWidth = 4;
+constexpr int listRightMargin = 8, shortListBottomMargin = 5;
+
+} // namespace
+
+void ScrollerLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int, int, int width, int height, bool,
+                                        int thumbStart, int thumbSize, bool, bool) {
+    const auto fillBar = [&](juce::uint32 colour, int start, int length) {
+        constexpr int endMargin = 2;
+        constexpr float cornerRadius = 2;
+        g.setColour(juce::Colour{colour});
+        g.fillRoundedRectangle(juce::Rectangle{0, start, width, length - endMargin}.toFloat(), cornerRadius);
+    };
+    fillBar(trackColour, 0, height);
+    fillBar(thumbColour, thumbStart, thumbSize);
+}
+
+PMScrollableList::~PMScrollableList() {
+    getVerticalScrollBar().setLookAndFeel(nullptr);
+}
+
+void PMScrollableList::setList(PMList& listToShow) {
+    list = &listToShow;
+    setScrollBarsShown(true, false);
+    setScrollBarThickness(scrollBarWidth);
+    setViewedComponent(list, false);
+
+    juce::ScrollBar& bar = getVerticalScrollBar();
+    bar.setLookAndFeel(&scrollerLookAndFeel);
+    bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colours::transparentBlack);
+    bar.setColour(juce::ScrollBar::trackColourId, juce::Colour{trackColour});
+    bar.setColour(juce::ScrollBar::thumbColourId, juce::Colour{thumbColour});
+}
+
+void PMScrollableList::updateList(bool keepPosition) {
+    if (list == nullptr)
+        return;
+    const int y = keepPosition ? getViewPositionY() : 0;
+    list->setSize(std::max(0, getWidth() - listRightMargin),
+                  std::max(getMaximumVisibleHeight() - shortListBottomMargin, list->getNumRows() * PMList::rowHeight));
+    setViewPosition(0, y);
+}
+
+void PMScrollableList::resized() {
+    Viewport::resized();
+    updateList(false);
+}
+
+} // namespace vispel
