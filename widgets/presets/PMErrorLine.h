@@ -11,7 +11,6 @@ public:
 
     void showWriteFailure(const juce::String& name);
     void dismiss() { setVisible(false); }
-
 };
 
 } // namespace vispel

@@ -26,7 +26,7 @@ public:
         virtual void listItemAction(Kind kind, int index) = 0;
     };
 
-    class Item final : public juce::Component, private PMSimpleButton::Delegate {
+    class Item final : public PressableComponent, private PMSimpleButton::Delegate {
     public:
         Item(const juce::String& text, int key, bool hasDeleteButton, bool startsSelected, PMListItemDelegate& list,
              const juce::Font& listFont);
@@ -36,11 +36,11 @@ public:
         void setSelected(bool shouldBeSelected);
 
         void mouseDown(const juce::MouseEvent&) override;
-        void mouseUp(const juce::MouseEvent&) override;
         void paint(juce::Graphics&) override;
         void resized() override;
 
     private:
+        void clicked() override;
         void clicked(PMSimpleButton*) override;
         [[nodiscard]] int getListY() const;
 
@@ -49,7 +49,6 @@ public:
         const int index;
         PMSimpleButton deleteButton;
         int pressY = 0;
-        bool pressed = false;
         bool selected;
     };
 

@@ -7,7 +7,7 @@
 namespace vispel {
 
 /// The preset bar: the current preset's name between two arrows. A click on the name opens the preset manager.
-class PMRevealButton final : public juce::Component, private PMSimpleButton::Delegate {
+class PMRevealButton final : public PressableComponent, private PMSimpleButton::Delegate {
 public:
     class Delegate {
     public:
@@ -27,19 +27,17 @@ public:
 
     void setArrowsEnabled(bool previous, bool next);
 
-    void mouseDown(const juce::MouseEvent&) override;
-    void mouseUp(const juce::MouseEvent&) override;
     void paint(juce::Graphics&) override;
     void resized() override;
 
 private:
+    void clicked() override { delegate.showPresetManager(); }
     void clicked(PMSimpleButton* button) override;
 
     Delegate& delegate;
     PresetBarStyle style;
     LibraryItem currentItem;
     PMSimpleButton previousButton, nextButton;
-    bool pressed = false;
 };
 
 } // namespace vispel

@@ -9,7 +9,10 @@
 namespace vispel {
 
 /// The name field of the save-as dialogue.
-class PMTextInput final : public juce::TextEditor {};
+class PMTextInput final : public juce::TextEditor {
+public:
+    PMTextInput();
+};
 
 /// The save-as dialogue. It holds the data to be saved from `show` until that is saved or given up.
 class PMSaveAs final : public juce::Component, private PMSimpleButton::Delegate, private juce::TextEditor::Listener {
@@ -42,7 +45,8 @@ private:
 
     /// Offers Save or Overwrite, whichever fits the name in the field.
     void validate();
-    void confirm();
+    /// Saves, provided that `button` is on offer for the name in the field.
+    void confirm(const PMSimpleButton& button);
     void cancel();
     [[nodiscard]] juce::Rectangle<float> getFieldArea() const;
     [[nodiscard]] juce::Rectangle<float> getPanelArea() const;

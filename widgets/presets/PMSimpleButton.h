@@ -1,13 +1,12 @@
 #pragma once
 
+#include "widgets/kit/PressableComponent.h"
 #include "widgets/presets/PresetBarStyle.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace vispel {
 
 /// An image button that is idle, pressed or disabled. Releasing the mouse outside it cancels the click.
-class PMSimpleButton final : public juce::Component {
+class PMSimpleButton final : public PressableComponent {
 public:
     class Delegate {
     public:
@@ -20,21 +19,22 @@ public:
     /// empty.
     void setImages(PMButtonImages newImages, Delegate& newDelegate, juce::Point<float> size);
 
-    /// The bounds of a button of just its draw size, with its top left corner at the origin.
-    [[nodiscard]] juce::Rectangle<int> getDrawnBounds() const;
+    /// Makes this a visible child of `parent` that is just as large as its compiled-in pictures are drawn.
+    void addTo(juce::Component& parent, const juce::String& name, PMButtonImages pictures, Delegate& owner);
 
-    void mouseDown(const juce::MouseEvent&) override;
-    void mouseUp(const juce::MouseEvent&) override;
-    void enablementChanged() override;
+    void enablementChanged() override { repaint(); }
     void paint(juce::Graphics&) override;
 
     juce::String caption; ///< Shown only when there is no normal image.
 
 private:
+    bool acceptsPress() const override { return isEnabled(); }
+    void clicked() override { delegate->clicked(this); }
+    void paintCaption(juce::Graphics&) const;
+
     PMButtonImages images;
     juce::Point<float> drawSize;
     Delegate* delegate = nullptr;
-    bool pressed = false;
 };
 
 } // namespace vispel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/storage/FileLibrary.h"
+#include "widgets/kit/QSPlateView.h"
 #include "widgets/presets/PMErrorLine.h"
 #include "widgets/presets/PMList.h"
+#include "widgets/presets/PMLook.h"
 #include "widgets/presets/PMModalDialogue.h"
 #include "widgets/presets/PMPanel.h"
 #include "widgets/presets/PMRevealButton.h"
@@ -13,11 +15,7 @@
 
 namespace vispel {
 
-class BackgroundPlateDelegate {
-public:
-    virtual ~BackgroundPlateDelegate() = default;
-    virtual void plateClicked() = 0;
-};
+using BackgroundPlateDelegate = QSPlateView::Delegate;
 
 /// The overlay that lists a library's categories and items, and the preset bar that opens it. Message thread only.
 /// Its owner sets its bounds, in the covered component's coordinates; it adds itself to that component while it is
@@ -53,6 +51,8 @@ public:
     void showCategory(int categoryIndex);
     /// Shows `item` in the bar. From now on that is the item which Save writes.
     void setCurrentPreset(const LibraryItem& item);
+    /// Shows the library's current item, which has just been named after an imported file, and marks no row.
+    void showImportedPreset();
     /// Says that `name` could not be written, and opens the overlay for that if need be.
     void showWriteFailure(const juce::String& name);
 
@@ -66,15 +66,10 @@ public:
 
 private:
     /// Dims the covered component and takes the clicks beside the overlay.
-    class Background final : public juce::Component {
+    class Background final : public QSPlateView {
     public:
-        explicit Background(BackgroundPlateDelegate& owner) : delegate(owner) {}
-        void mouseDown(const juce::MouseEvent&) override { delegate.plateClicked(); }
-        void paint(juce::Graphics&) override;
+        explicit Background(BackgroundPlateDelegate& owner);
         void parentSizeChanged() override;
-
-    private:
-        BackgroundPlateDelegate& delegate;
     };
 
     void nextPreset() override;
@@ -95,10 +90,17 @@ private:
     void saveCancelled() override;
     bool saveConfirmed(int categoryIndex, const juce::String& name, const juce::MemoryBlock& data) override;
 
+    /// Loads the item that the library has just stepped onto, or steps back to `before` if it does not load.
+    void finishStep(const LibraryItem& before, const LibraryItem& after);
+    void paintFrame(juce::Graphics&) const;
+
     FileLibrary& library;
     juce::Component& coveredComponent;
     Delegate& controller;
     int currentCategory = -1;
+
+    const PMLook::Frame frame = PMLook::frame();
+    const juce::Image categoryCaption = PMLook::categoryCaption(), presetCaption = PMLook::presetCaption();
 
     PMRevealButton presetBar;
     Background background{*this};

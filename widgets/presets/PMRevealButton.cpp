@@ -1,0 +1,52 @@
+#include "widgets/presets/PMRevealButton.h"
+
+namespace vispel {
+
+PMRevealButton::PMRevealButton(Delegate& owner, PresetBarStyle barStyle) : delegate(owner), style(std::move(barStyle)) {
+    style.font.setHeight(style.fontSize);
+    currentItem.name = "Unknown";
+
+    if (style.hasArrows) {
+        previousButton.setImages(style.previousImages, *this, style.arrowSize);
+        nextButton.setImages(style.nextImages, *this, style.arrowSize);
+        previousButton.setName("Previous");
+        nextButton.setName("Next");
+        addAndMakeVisible(previousButton);
+        addAndMakeVisible(nextButton);
+    }
+}
+
+void PMRevealButton::setCurrentPreset(LibraryItem item) {
+    currentItem = std::move(item);
+    setArrowsEnabled(delegate.hasPrevious(), delegate.hasNext());
+    repaint();
+}
+
+void PMRevealButton::setArrowsEnabled(bool previous, bool next) {
+    previousButton.setEnabled(previous);
+    nextButton.setEnabled(next);
+}
+
+void PMRevealButton::clicked(PMSimpleButton* button) {
+    if (button == &previousButton)
+        delegate.previousPreset();
+    else
+        delegate.nextPreset();
+}
+
+void PMRevealButton::paint(juce::Graphics& g) {
+    constexpr float pressedOpacity = 0.7f;
+    g.drawImage(style.background, getLocalBounds().toFloat());
+    g.setColour(currentItem.valid ? style.validColour : style.invalidColour);
+    if (isPressed())
+        g.setOpacity(pressedOpacity);
+    g.setFont(style.font);
+    g.drawText(currentItem.name, getLocalBounds(), juce::Justification::centred);
+}
+
+void PMRevealButton::resized() {
+    previousButton.setBounds(getLocalBounds().removeFromLeft(getHeight()));
+    nextButton.setBounds(getLocalBounds().removeFromRight(getHeight()));
+}
+
+} // namespace vispel

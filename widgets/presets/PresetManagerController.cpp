@@ -1,0 +1,77 @@
+#include "widgets/presets/PresetManagerController.h"
+
+#include "engine/storage/FileAccess.h"
+
+namespace vispel {
+
+PresetManagerController::PresetManagerController(FileLibrary& itemLibrary, PresetDataProvider& dataProvider,
+                                                 PresetBarStyle style, std::unique_ptr<FilePicker> picker)
+    : library(itemLibrary),
+      provider(dataProvider),
+      view(itemLibrary, *dataProvider.getCoveredComponent(), *this, std::move(style)),
+      filePicker(std::move(picker)) {}
+
+void PresetManagerController::showCurrentCategory() {
+    view.showCategory(library.getCurrentItem().categoryIndex);
+}
+
+bool PresetManagerController::loadPreset(int categoryIndex, int itemIndex) {
+    const auto data = library.loadItemData(categoryIndex, itemIndex);
+    if (!data || !provider.setPresetData(asBytes(*data)))
+        return false;
+    provider.presetLoaded(library.getCategoryName(categoryIndex).hashCode(),
+                          library.getItemName(categoryIndex, itemIndex).hashCode());
+    return true;
+}
+
+std::optional<juce::MemoryBlock> PresetManagerController::getPresetData() {
+    return provider.getPresetData();
+}
+
+bool PresetManagerController::storePreset(int categoryIndex, const juce::String& name, const juce::MemoryBlock& data) {
+    if (!library.saveItem(data, name, categoryIndex))
+        return false;
+    // While the name was being typed, the sequencer may have moved on to a slot that this item says nothing about.
+    if (provider.getPresetData() == data)
+        provider.presetSaved(library.getCategoryName(categoryIndex).hashCode(), name.hashCode());
+    return true;
+}
+
+void PresetManagerController::deletePreset(int categoryIndex, int itemIndex) {
+    // Even a deletion that fails leaves the library without that current item, and the bar has to follow.
+    library.deleteItem(categoryIndex, itemIndex);
+    view.showCategory(categoryIndex);
+}
+
+void PresetManagerController::importPreset() {
+    filePicker->pick(FilePicker::Purpose::open, "Import Preset", getFilePattern(),
+                     [this](const juce::File& file) { importFrom(file); });
+}
+
+void PresetManagerController::importFrom(const juce::File& file) {
+    const auto contents = readWholeFile(file);
+    const auto payload = contents ? FileLibrary::validateItemData(asBytes(*contents)) : std::nullopt;
+    if (payload && provider.setPresetData(asBytes(*payload))) {
+        library.setCurrentItemName(file.getFileName());
+        view.showImportedPreset();
+    }
+    view.plateClicked();
+}
+
+void PresetManagerController::exportPreset() {
+    auto data = provider.getPresetData();
+    if (!data)
+        return;
+    FileLibrary::addHeader(*data);
+    filePicker->pick(FilePicker::Purpose::save, "Export Preset", getFilePattern(),
+                     [this, contents = std::move(*data)](const juce::File& file) {
+                         if (!replaceFileAtomically(file, asBytes(contents)))
+                             view.showWriteFailure(file.getFileName());
+                     });
+}
+
+juce::String PresetManagerController::getFilePattern() const {
+    return "*." + library.getExtension();
+}
+
+} // namespace vispel
