@@ -5,53 +5,33 @@
 namespace vispel {
 namespace {
 
-constexpr float rowFontHeight = 13;
-constexpr int textIndent = 5, deleteButtonWidth = 20;
+constexpr float rowFontHeight = 13, textIndent = 5;
+constexpr int deleteButtonWidth = 20;
 
-// A list that has moved this far between press and release was being scrolled, not clicked.
-constexpr int scrollThreshold = 2;
+QSListItemStyle makeRowStyle(const juce::Font& font) {
+    QSListItemStyle style;
+    QSLabelStyle& label = style.labelStyle;
+    label.font = font;
+    label.placement = QSPlacement::left;
+    label.labelOffset = {textIndent, 0};
+    label.cornerSize = 0;
+    label.textColour = label.pressedTextColour = label.selectedTextColour = juce::Colours::white;
+    label.backgroundColour = label.pressedBackgroundColour = juce::Colours::transparentBlack;
+    label.selectedBackgroundColour = juce::Colour{0xff555555};
+    return style;
+}
 
 } // namespace
 
-PMList::Item::Item(const juce::String& text, int key, bool hasDeleteButton, bool startsSelected,
-                   PMListItemDelegate& list, const juce::Font& listFont)
-    : delegate(list), font(listFont), index(key), selected(startsSelected) {
-    setName(text);
+PMList::Item::Item(const juce::String& rowText, int index, bool hasDeleteButton, bool startsSelected,
+                   PMListItemDelegate& owner, const juce::Font& listFont)
+    : QSListItem(rowText, makeRowStyle(listFont)), list(owner) {
+    key = index;
+    delegate = this;
+    setName(rowText);
+    setSelected(startsSelected);
     if (hasDeleteButton)
-        deleteButton.addTo(*this, "Bin", PMLook::binButton(), *this);
-}
-
-void PMList::Item::setSelected(bool shouldBeSelected) {
-    if (std::exchange(selected, shouldBeSelected) != shouldBeSelected)
-        repaint();
-}
-
-int PMList::Item::getListY() const {
-    const juce::Component* list = getParentComponent();
-    return list != nullptr ? list->getY() : 0;
-}
-
-void PMList::Item::mouseDown(const juce::MouseEvent& event) {
-    pressY = getListY();
-    PressableComponent::mouseDown(event);
-}
-
-void PMList::Item::clicked() {
-    // Nothing may follow the call: loading a preset refills the list, which destroys this row.
-    if (!selected && std::abs(getListY() - pressY) < scrollThreshold)
-        delegate.itemClicked(index);
-}
-
-void PMList::Item::clicked(PMSimpleButton*) {
-    delegate.itemDeleteClicked(index);
-}
-
-void PMList::Item::paint(juce::Graphics& g) {
-    if (selected)
-        g.fillAll(juce::Colour{0xff555555});
-    g.setColour(juce::Colours::white);
-    g.setFont(font);
-    g.drawText(getName(), getLocalBounds().withTrimmedLeft(textIndent), juce::Justification::centredLeft);
+        deleteButton.addTo(*this, "Bin", PMLook::binButton(), deleteAction);
 }
 
 void PMList::Item::resized() {
@@ -72,7 +52,7 @@ void PMList::clear() {
 
 void PMList::setSelected(int index) {
     for (Item* row : rows)
-        row->setSelected(row->getIndex() == index);
+        row->setSelected(row->key == index);
 }
 
 void PMList::itemClicked(int index) {

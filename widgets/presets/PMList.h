@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/kit/QSListItem.h"
 #include "widgets/presets/PMSimpleButton.h"
 
 namespace vispel {
@@ -26,30 +27,26 @@ public:
         virtual void listItemAction(Kind kind, int index) = 0;
     };
 
-    class Item final : public PressableComponent, private PMSimpleButton::Delegate {
+    /// A row like those of the kit's lists, with room for a delete button at its right end.
+    class Item final : public QSListItem, private QSListItem::Delegate {
     public:
-        Item(const juce::String& text, int key, bool hasDeleteButton, bool startsSelected, PMListItemDelegate& list,
-             const juce::Font& listFont);
+        Item(const juce::String& rowText, int index, bool hasDeleteButton, bool startsSelected,
+             PMListItemDelegate& owner, const juce::Font& listFont);
 
-        [[nodiscard]] int getIndex() const { return index; }
-        [[nodiscard]] bool isSelected() const { return selected; }
-        void setSelected(bool shouldBeSelected);
-
-        void mouseDown(const juce::MouseEvent&) override;
-        void paint(juce::Graphics&) override;
         void resized() override;
 
     private:
-        void clicked() override;
-        void clicked(PMSimpleButton*) override;
-        [[nodiscard]] int getListY() const;
+        struct DeleteAction final : PMSimpleButton::Delegate {
+            explicit DeleteAction(Item& owner) : row(owner) {}
+            void clicked(PMSimpleButton*) override { row.list.itemDeleteClicked(row.key); }
+            Item& row;
+        };
 
-        PMListItemDelegate& delegate;
-        const juce::Font font;
-        const int index;
+        void itemClicked(QSListItem*) override { list.itemClicked(key); }
+
+        PMListItemDelegate& list;
+        DeleteAction deleteAction{*this};
         PMSimpleButton deleteButton;
-        int pressY = 0;
-        bool selected;
     };
 
     static constexpr int rowHeight = 24;
