@@ -7,6 +7,8 @@ void PressableComponent::mouseDown(const juce::MouseEvent&) {
 }
 
 void PressableComponent::mouseUp(const juce::MouseEvent& event) {
+    if (!pressed)
+        return;
     setPressed(false);
     const int extra = farEdges == FarEdges::included ? 1 : 0;
     if (acceptsPress() && juce::Rectangle{getWidth() + extra, getHeight() + extra}.contains(event.getPosition()))

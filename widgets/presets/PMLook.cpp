@@ -1,5 +1,7 @@
 #include "widgets/presets/PMLook.h"
 
+#include "widgets/kit/Images.h"
+
 #include <PresetManagerData.h>
 
 namespace vispel {
@@ -88,8 +90,7 @@ juce::Font PMLook::semiBoldFont() {
 }
 
 void PMLook::drawCaption(juce::Graphics& g, const juce::Image& caption, juce::Point<float> topLeft) {
-    g.setOpacity(1.0f);
-    g.drawImage(caption, caption.getBounds().toFloat() * pictureScale + topLeft.roundToInt().toFloat());
+    drawStretchedImage(g, caption, logicalBoundsOf(caption) + topLeft.roundToInt().toFloat());
 }
 
 void PMLook::drawDialogue(juce::Graphics& g, juce::Rectangle<float> box) {

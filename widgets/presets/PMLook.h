@@ -10,9 +10,6 @@ namespace vispel {
 struct PMLook {
     PMLook() = delete;
 
-    /// The pictures are made for displays of twice the density.
-    static constexpr float pictureScale = 0.5f;
-
     struct Frame {
         juce::Image topLeft, top, topRight, left, centre, right, bottomLeft, bottom, bottomRight;
     };

@@ -5,7 +5,7 @@
 namespace vispel {
 namespace {
 
-constexpr float boxWidth = 250, boxHeight = 120;
+constexpr int boxWidth = 250, boxHeight = 120;
 constexpr float titleFontHeight = 22, messageFontHeight = 16;
 constexpr int buttonMargin = 10, labelMargin = 5;
 constexpr int titleTop = 10, titleHeight = 20, messageTop = 45, messageHeight = 15;
@@ -39,16 +39,12 @@ void PMModalDialogue::clicked(PMSimpleButton* button) {
     delegate.dialogueClosed(button == &deleteButton, category, item);
 }
 
-juce::Rectangle<float> PMModalDialogue::getBox() const {
-    return getLocalBounds().toFloat().withSizeKeepingCentre(boxWidth, boxHeight);
-}
-
 void PMModalDialogue::paint(juce::Graphics& g) {
-    PMLook::drawDialogue(g, getBox());
+    PMLook::drawDialogue(g, getLocalBounds().toFloat().withSizeKeepingCentre(boxWidth, boxHeight));
 }
 
 void PMModalDialogue::resized() {
-    const auto box = getBox().toType<int>();
+    const auto box = getLocalBounds().withSizeKeepingCentre(boxWidth, boxHeight);
 
     const auto buttonArea = box.reduced(buttonMargin);
     deleteButton.setTopRightPosition(buttonArea.getRight(), buttonArea.getBottom() - deleteButton.getHeight());

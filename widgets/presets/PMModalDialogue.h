@@ -23,7 +23,6 @@ public:
 
 private:
     void clicked(PMSimpleButton* button) override;
-    [[nodiscard]] juce::Rectangle<float> getBox() const;
 
     juce::Component& parent;
     Delegate& delegate;

@@ -1,5 +1,7 @@
 #include "widgets/presets/PMRevealButton.h"
 
+#include "widgets/kit/Images.h"
+
 namespace vispel {
 
 PMRevealButton::PMRevealButton(Delegate& owner, PresetBarStyle barStyle) : delegate(owner), style(std::move(barStyle)) {
@@ -36,7 +38,7 @@ void PMRevealButton::clicked(PMSimpleButton* button) {
 
 void PMRevealButton::paint(juce::Graphics& g) {
     constexpr float pressedOpacity = 0.7f;
-    g.drawImage(style.background, getLocalBounds().toFloat());
+    drawStretchedImage(g, style.background, getLocalBounds().toFloat());
     g.setColour(currentItem.valid ? style.validColour : style.invalidColour);
     if (isPressed())
         g.setOpacity(pressedOpacity);

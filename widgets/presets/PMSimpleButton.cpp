@@ -1,6 +1,6 @@
 #include "widgets/presets/PMSimpleButton.h"
 
-#include "widgets/presets/PMLook.h"
+#include "widgets/kit/Images.h"
 
 namespace vispel {
 
@@ -13,7 +13,7 @@ void PMSimpleButton::setImages(PMButtonImages newImages, Delegate& newDelegate, 
 
 void PMSimpleButton::addTo(juce::Component& parent, const juce::String& name, PMButtonImages pictures,
                            Delegate& owner) {
-    const auto area = pictures.normal.getBounds().toFloat() * PMLook::pictureScale;
+    const auto area = logicalBoundsOf(pictures.normal);
     setImages(std::move(pictures), owner, area.getBottomRight());
     setBounds(area.toNearestInt());
     setName(name);
@@ -27,7 +27,7 @@ void PMSimpleButton::paint(juce::Graphics& g) {
     auto area = getLocalBounds().toFloat();
     if (drawSize.x > 0 && drawSize.y > 0)
         area = area.withSizeKeepingCentre(drawSize.x, drawSize.y);
-    g.drawImage(!isEnabled() ? images.disabled : isPressed() ? images.pressed : images.normal, area);
+    drawStretchedImage(g, !isEnabled() ? images.disabled : isPressed() ? images.pressed : images.normal, area);
 }
 
 void PMSimpleButton::paintCaption(juce::Graphics& g) const {

@@ -27,7 +27,9 @@ ListAreas getListAreas(juce::Rectangle<int> view) {
 }
 
 juce::Rectangle<int> getScrollerBounds(juce::Rectangle<float> listArea) {
-    return listArea.toType<int>().translated(0, 1).withTrimmedRight(2);
+    constexpr int topInset = 1, rightInset = 2;
+    return {static_cast<int>(listArea.getX()), static_cast<int>(listArea.getY()) + topInset,
+            static_cast<int>(listArea.getWidth()) - rightInset, static_cast<int>(listArea.getHeight())};
 }
 
 juce::Rectangle<int> getHeaderArea(juce::Rectangle<int> view) {

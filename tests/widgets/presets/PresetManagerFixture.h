@@ -157,7 +157,7 @@ protected:
     static Names rowsOf(const PMList& list) {
         Names names;
         for (const PMList::Item* row : findChildren<PMList::Item>(list))
-            names.push_back((row->isSelected() ? "*" : "") + row->getName().toStdString());
+            names.push_back(((row->isSelected() ? "*" : "") + row->getText()).toStdString());
         return names;
     }
     /// In brackets when it names no item of the library. Also checks that the library agrees.
