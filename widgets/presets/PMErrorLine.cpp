@@ -4,11 +4,10 @@
 
 namespace vispel {
 
-PMErrorLine::PMErrorLine() {
+PMErrorLine::PMErrorLine(float radius) : cornerRadius(radius) {
     constexpr float fontHeight = 13;
     setFont(PMLook::semiBoldFont().withHeight(fontHeight));
-    setColour(textColourId, juce::Colour{0xffffffff});
-    setColour(backgroundColourId, juce::Colour{0xff7d3c3b});
+    setColour(textColourId, juce::Colours::white);
     setJustificationType(juce::Justification::centred);
     setMinimumHorizontalScale(1.0f);
 }
@@ -16,6 +15,12 @@ PMErrorLine::PMErrorLine() {
 void PMErrorLine::showWriteFailure(const juce::String& name) {
     setText("Could not write " + name.quoted(), juce::dontSendNotification);
     setVisible(true);
+}
+
+void PMErrorLine::paint(juce::Graphics& g) {
+    g.setColour(juce::Colour{0xff7d3c3b});
+    g.fillRoundedRectangle(getLocalBounds().toFloat(), cornerRadius);
+    Label::paint(g);
 }
 
 } // namespace vispel

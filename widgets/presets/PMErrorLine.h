@@ -7,10 +7,15 @@ namespace vispel {
 /// One line that says what could not be written. It is hidden until there is something to say.
 class PMErrorLine final : public juce::Label {
 public:
-    PMErrorLine();
+    explicit PMErrorLine(float radius = 0);
 
     void showWriteFailure(const juce::String& name);
     void dismiss() { setVisible(false); }
+
+    void paint(juce::Graphics&) override;
+
+private:
+    const float cornerRadius;
 };
 
 } // namespace vispel

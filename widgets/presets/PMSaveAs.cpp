@@ -9,7 +9,7 @@ constexpr int shortestNameLength = 2;
 
 constexpr float fieldWidth = 200, fieldHeight = 24, fieldRise = 9.6f; // A rise is measured up from the middle.
 constexpr float panelWidth = 214, panelHeight = 78, panelRise = 28;
-constexpr float fieldCornerRadius = 4, fieldFontHeight = 18, captionOffset = 11;
+constexpr float cornerRadius = 4, fieldFontHeight = 18, captionOffset = 11;
 constexpr int gapBelowField = 5, gapBetweenButtons = 8;
 constexpr int errorLineHeight = 20, gapAboveErrorLine = 4;
 
@@ -27,7 +27,7 @@ PMTextInput::PMTextInput() {
     setFont(PMLook::regularFont().withHeight(fieldFontHeight));
 }
 
-PMSaveAs::PMSaveAs(Delegate& owner) : delegate(owner), nameCaption(PMLook::nameCaption()) {
+PMSaveAs::PMSaveAs(Delegate& owner) : delegate(owner), nameCaption(PMLook::nameCaption()), errorLine(cornerRadius) {
     cancelButton.addTo(*this, "Cancel", PMLook::cancelButton(), *this);
     saveButton.addTo(*this, "Save", PMLook::dialogSaveButton(), *this);
     overwriteButton.addTo(*this, "Overwrite", PMLook::overwriteButton(), *this);
@@ -115,7 +115,7 @@ juce::Rectangle<float> PMSaveAs::getPanelArea() const {
 void PMSaveAs::paint(juce::Graphics& g) {
     PMLook::drawDialogue(g, getPanelArea());
     g.setColour(juce::Colour{fieldFaceColour});
-    g.fillRoundedRectangle(getFieldArea(), fieldCornerRadius);
+    g.fillRoundedRectangle(getFieldArea(), cornerRadius);
     PMLook::drawCaption(g, nameCaption, getFieldArea().getPosition().translated(0, -captionOffset));
 }
 

@@ -103,6 +103,7 @@ TEST(PMRevealButton, DimsTheNameWhenItIsInvalidOrPressed) {
     PresetBarStyle style;
     style.font = PMLook::semiBoldFont();
     style.fontSize = 30;
+    style.hasArrows = false;
     style.validColour = juce::Colours::white.withAlpha(0.9f);
     style.invalidColour = juce::Colours::white.withAlpha(0.5f);
     PMRevealButton bar{owner, style};
