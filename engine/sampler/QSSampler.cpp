@@ -1,5 +1,7 @@
 #include "engine/sampler/QSSampler.h"
 
+#include "engine/dsp/Peak.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -131,10 +133,8 @@ std::span<const float> QSSampler::render(int sampleCount) noexcept {
     for (auto& voice : voices) {
         if (!voice.isActive())
             continue;
-        const float peak = voice.render(mix);
-        auto& shown = keySetPeaks[static_cast<std::size_t>(voice.getKeySet()) % peakCount];
-        if (peak > shown.load(std::memory_order_relaxed))
-            shown.store(peak, std::memory_order_relaxed);
+        auto& peak = keySetPeaks[static_cast<std::size_t>(voice.getKeySet()) % peakCount];
+        raisePeak(peak, voice.render(mix));
     }
     return mix;
 }

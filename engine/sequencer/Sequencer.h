@@ -54,6 +54,9 @@ public:
     /// Audio thread, after the modulation sample of a key press in MIDI mode: plays on from position 0.
     void restartFromMidi() noexcept;
 
+    /// Audio thread. At the last usable tempo.
+    [[nodiscard]] double getBeatsPerSample() const noexcept { return clock.getBeatsPerSample(); }
+
     /// Any thread. Served at the start of the next block.
     void requestStart() noexcept { startRequest = true; }
     void requestStop() noexcept { stopRequest = true; }

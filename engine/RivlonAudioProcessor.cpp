@@ -1,0 +1,144 @@
+#include "engine/RivlonAudioProcessor.h"
+
+#include "engine/dsp/Peak.h"
+
+namespace vispel {
+namespace {
+
+/// The samples are recorded at this rate, and no stage is laid out for less.
+constexpr double lowestSampleRateHz = 44100;
+
+float usableValue(float value, const ParameterRow& row) noexcept {
+    return std::isnan(value) ? ParameterRangeMap::storedValue(row.defaultValue) : std::clamp(value, 0.0f, 1.0f);
+}
+
+} // namespace
+
+RivlonAudioProcessor::RivlonAudioProcessor(const juce::File& folder)
+    : AudioProcessor(BusesProperties().withOutput("Output", juce::AudioChannelSet::stereo())),
+      engine(folder),
+      presetLibrary("vispelpreset", product::appGroupId, "Factory Presets", "User Presets", folder),
+      dataFolder(folder) {
+    addParameters();
+    engine.init();
+    loadDefaultPreset();
+}
+
+void RivlonAudioProcessor::addParameters() {
+    for (const ParameterRow& row : PluginParameterTable) {
+        const juce::String name(row.name.data(), row.name.size());
+        const float defaultValue =
+            ParameterRangeMap(row).toNormalised(ParameterRangeMap::storedValue(row.defaultValue));
+        // The explicit range has no interval; the constructor that takes two limits would snap to hundredths.
+        addParameter(new juce::AudioParameterFloat(juce::String(row.index) + name, name,
+                                                   juce::NormalisableRange<float>(0, 1), defaultValue));
+    }
+}
+
+void RivlonAudioProcessor::loadDefaultPreset() {
+    if (!presetLibrary.selectItemByName("General", "Cardboard Pipe Menu"))
+        return;
+    const auto item = presetLibrary.getCurrentItem();
+    if (const auto data = presetLibrary.loadItemData(item.categoryIndex, item.itemIndex))
+        readState(asBytes(*data), true);
+}
+
+bool RivlonAudioProcessor::isBusesLayoutSupported(const BusesLayout& layout) const {
+    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+void RivlonAudioProcessor::selectInstrument(int index) {
+    const juce::ScopedLock lock(stateLock);
+    if (auto archive = engine.readInstrument(index)) {
+        suspendProcessing(true);
+        engine.loadInstrument(std::move(*archive));
+        suspendProcessing(false);
+    }
+}
+
+void RivlonAudioProcessor::prepareToPlay(double sampleRateHz, int maximumBlockSize) {
+    const juce::ScopedLock lock(stateLock);
+    const auto values = readParameters();
+    const double processingRateHz = std::max(lowestSampleRateHz, sampleRateHz);
+    outputPeakLeft = outputPeakRight = 0;
+    engine.jumpToPitchAndPan(values);
+    engine.prepare(processingRateHz);
+    master.prepare(processingRateHz, maximumBlockSize, values);
+    prepared = true;
+}
+
+void RivlonAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) {
+    const juce::ScopedNoDenormals noDenormals;
+    const int numSamples = buffer.getNumChannels() > 0 ? buffer.getNumSamples() : 0;
+    buffer.clear();
+    if (!prepared)
+        return;
+
+    const auto values = readParameters();
+    engine.setParameters(values, numSamples);
+    master.setParameters(values, numSamples);
+
+    // A block too long for the work buffers is played in slices, each with its own MIDI and beat position.
+    auto host = readTransport();
+    auto nextEvent = midi.begin();
+    juce::Range<int> slice;
+    do {
+        slice = {slice.getEnd(), std::min(slice.getEnd() + PlaybackEngine::maxBlockSize, numSamples)};
+        for (; nextEvent != midi.end(); ++nextEvent) {
+            // Hosts have been known to stamp events outside the block, and a lost note-off would hang.
+            const auto event = *nextEvent;
+            const int time = std::max(0, std::min(event.samplePosition, numSamples - 1));
+            if (time >= slice.getStart() + PlaybackEngine::maxBlockSize)
+                break;
+            engine.handleMidi({event.data, static_cast<std::size_t>(event.numBytes)}, time - slice.getStart());
+        }
+        if (!slice.isEmpty())
+            renderSlice(buffer, slice, host);
+        host.positionBeats += slice.getLength() * engine.sequencer.getBeatsPerSample();
+    } while (slice.getEnd() < numSamples);
+}
+
+void RivlonAudioProcessor::renderSlice(juce::AudioBuffer<float>& buffer, juce::Range<int> slice,
+                                       const HostTransport& host) noexcept {
+    const int start = slice.getStart(), length = slice.getLength();
+    const bool isStereo = buffer.getNumChannels() > 1;
+    const auto count = static_cast<std::size_t>(length);
+    const StereoBlock block{{buffer.getWritePointer(0, start), count},
+                            {isStereo ? buffer.getWritePointer(1, start) : spareChannel.data(), count}};
+
+    engine.render(block, host);
+    master.process(block, !isStereo);
+
+    raisePeak(outputPeakLeft, buffer.getMagnitude(0, start, length));
+    if (isStereo)
+        raisePeak(outputPeakRight, buffer.getMagnitude(1, start, length));
+}
+
+ParameterValues RivlonAudioProcessor::readParameters() const noexcept {
+    ParameterValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = usableValue(getParameters().getUnchecked(static_cast<int>(i))->getValue(), PluginParameterTable[i]);
+    return values;
+}
+
+HostTransport RivlonAudioProcessor::readTransport() const {
+    const auto* head = getPlayHead();
+    const auto position = head != nullptr ? head->getPosition() : juce::nullopt;
+    if (!position)
+        return {};
+
+    // The sequencer ignores a tempo or a position that is not a number.
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    return {position->getBpm().orFallback(unknown), position->getIsPlaying(),
+            position->getPpqPosition().orFallback(unknown)};
+}
+
+void RivlonAudioProcessor::getStateInformation(juce::MemoryBlock& destination) {
+    writeState(destination, false);
+}
+
+void RivlonAudioProcessor::setStateInformation(const void* data, int sizeInBytes) {
+    readState(asBytes(data, static_cast<std::size_t>(std::max(0, sizeInBytes))), false);
+}
+
+} // namespace vispel
