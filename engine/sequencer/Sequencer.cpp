@@ -356,9 +356,11 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
     if (std::exchange(beatsSinceStart, 0) > maxSlipBeats && distance <= std::min(slip, maxSlipBeats))
         return Arrival::continued;
 
-    // A beginning that the host's block still holds is not lost just because the clock is set ahead of the host.
-    const double lateness = std::min(clock.toBeats(clockLeadSamples) + hostJitterBeats, maxSlipBeats);
-    seek(from <= lateness ? 0 : from - hostJitterBeats);
+    // A key on a beat starts with that beat's events, no later and no earlier ones, although the host has rounded its
+    // position and the clock is set ahead of it.
+    const double allowance = std::min(clock.toBeats(clockLeadSamples) + hostJitterBeats, maxSlipBeats);
+    const double nearestBeat = std::round(from);
+    seek(std::abs(from - nearestBeat) <= allowance ? nearestBeat : from);
     return Arrival::restarted;
 }
 

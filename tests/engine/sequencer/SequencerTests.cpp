@@ -1,0 +1,355 @@
+#include "tests/engine/sequencer/SequencerRig.h"
+#include "tests/engine/sequencer/StoredForms.h"
+
+#include <cmath>
+#include <functional>
+
+namespace vispel::test {
+namespace {
+
+constexpr int beat = 24000;
+
+EventRecord silentOff(double time) {
+    return off(time, EventRecord::silent);
+}
+
+// Slot 0 begins with a stroke, slot 1 with another one, and slot 2 with a rest. Each has a one-shot on every downbeat.
+class SequencerTest : public testing::Test {
+protected:
+    static void drawPatterns(SequencerRig& rig) {
+        draw(rig.sequencer.strokeLists[0], 4, {{0, 0.5f, 1.5f}, {2, 0.5f, 1}}, {{0, 0.5f, 1}});
+        draw(rig.sequencer.strokeLists[1], 4, {{0, 0.75f, 1}}, {{0, 0.75f, 1}});
+        draw(rig.sequencer.strokeLists[2], 4, {{2.5f, 0.25f, 1}}, {{0, 0.25f, 1}});
+    }
+
+    SequencerTest() { drawPatterns(rig); }
+
+    SequencerRig rig;
+    Sequencer& sequencer = rig.sequencer;
+};
+
+TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
+    const struct {
+        const char* name;
+        WrapMode mode;
+        int slot;
+        double keyBeats; // Where in the song the key falls, 400 samples into its block.
+        Records strokes, oneShots;
+    } cases[] = {
+        {"direct: at the block's start", WrapMode::direct, 0, 5.3, {on(0)}, {on(0)}},
+        {"on the beat: half the key's offset early", WrapMode::hostBeat, 0, 5, {on(200)}, {on(200)}},
+        {"late, with the beat still in the block", WrapMode::hostBeat, 0, 5 + 380.0 / beat, {on(0)}, {on(0)}},
+        {"late: the brush joins in", WrapMode::hostBeat, 0, 5.125, {on(0, 0)}, {}},
+        {"early: the brush leads in", WrapMode::hostBeat, 0, 4.875, {on(0, 0), on(3200)}, {on(3200)}},
+        {"a rest at the start", WrapMode::hostBeat, 2, 5, {silentOff(0)}, {on(200, 0.25f)}},
+        {"song position, inside a stroke", WrapMode::followHost, 0, 6.5, {on(0, 0)}, {}},
+        {"song position, between strokes", WrapMode::followHost, 0, 7.125, {on(400)}, {}},
+    };
+    for (const auto& row : cases) {
+        SequencerRig host;
+        drawPatterns(host);
+        host.setMode(row.slot, row.mode);
+        host.hostPlays = true;
+        host.block();
+        host.now = 0;
+        host.songBeats = row.keyBeats - 400.0 / beat;
+        host.press(row.slot, 400);
+        host.runTo(beat / 2);
+        EXPECT_EQ(host.strokes, row.strokes) << row.name;
+        EXPECT_EQ(host.oneShots1, row.oneShots) << row.name;
+    }
+}
+
+// Slot 0 has been playing for one beat, so its first stroke sounds, when a block brings something new.
+TEST_F(SequencerTest, AnswersWhatHappensWhileAStrokeSounds) {
+    using Rig = SequencerRig;
+    const auto keys = [](std::vector<SlotTrigger> triggers) {
+        return [triggers](Rig& host) {
+            for (const SlotTrigger& trigger : triggers)
+                host.sequencer.queueTrigger(trigger);
+        };
+    };
+    const auto move = [](float start, float length) {
+        return [=](Rig& host) {
+            EventList& list = host.sequencer.strokeLists[0];
+            list.updateEvent({start, 0.5f, length, list.getNodes().front().id});
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Rig&)> happen;
+        Records strokes, oneShots; // Of the next three quarters of a beat.
+        bool playing;
+    } cases[] = {
+        {"release", keys({{0, 100, false}}), {silentOff(0), off(100)}, {}, false},
+        {"stop button", [](Rig& host) { host.sequencer.requestStop(); }, {silentOff(0), off(499)}, {}, false},
+        {"host stop", [](Rig& host) { host.hostPlays = false; }, {silentOff(0)}, {}, false},
+        {"song position jumps", [](Rig& host) { host.songBeats = 0.3; }, {off(12000)}, {}, true},
+        {"next note", keys({{0, 100, false}, {1, 100, true}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
+        {"next note, press first", keys({{1, 100, true}, {0, 100, false}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
+        {"same note again", keys({{0, 100, false}, {0, 100, true}}), {on(0)}, {on(0)}, true},
+        {"same note again, press first", keys({{0, 100, true}, {0, 100, false}}), {on(0)}, {on(0)}, true},
+        {"chord", keys({{2, 5, true}, {0, 7, true}, {1, 9, true}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
+        {"legato into a rest", keys({{2, 100, true}}), {off(100)}, {on(0, 0.25f)}, true},
+        {"next note into a rest", keys({{0, 100, false}, {2, 100, true}}), {silentOff(0)}, {on(0, 0.25f)}, true},
+        {"a note within the block",
+         keys({{0, 0, false}, {1, 100, true}, {1, 200, false}}),
+         {on(0, 0.75f), silentOff(0), off(200, 0.75f)},
+         {on(0, 0.75f)},
+         false},
+        {"page asks for a slot at rest", [](Rig& host) { host.sequencer.requestPatternSlot(2); }, {off(0)}, {}, true},
+        {"page asks for a slot in mid-stroke",
+         [](Rig& host) {
+             draw(host.sequencer.strokeLists[1], 4, {{0, 1, 1.25f}});
+             host.sequencer.requestPatternSlot(1);
+         },
+         {off(6000)},
+         {},
+         true},
+        {"slot goes to MIDI mode", [](Rig& host) { host.setMode(0, WrapMode::midi); }, {off(0)}, {}, true},
+        {"stroke removed", [](Rig& host) { draw(host.sequencer.strokeLists[0], 4, {}); }, {off(0)}, {}, true},
+        {"stroke cut to before now", move(0, 0.5f), {off(0)}, {}, true},
+        {"stroke moved but still here", move(0.5f, 0.75f), {off(6000)}, {}, true},
+        {"stroke moved ahead", move(1.25f, 0.25f), {off(0), on(6000), off(12000)}, {}, true},
+        {"pattern lengthened", [](Rig& host) { host.sequencer.strokeLists[0].setLength(9); }, {off(12000)}, {}, true},
+        {"pattern cut to end here",
+         [](Rig& host) { host.sequencer.strokeLists[0].setLength(1); },
+         {off(0), on(0)},
+         {on(0)},
+         true},
+    };
+    for (const auto& row : cases) {
+        Rig host;
+        drawPatterns(host);
+        for (const int slot : {0, 1, 2})
+            host.setMode(slot, WrapMode::direct);
+        host.hostPlays = true;
+        host.press(0);
+        host.runTo(beat);
+        host.now = 0;
+        host.strokes.clear();
+        host.oneShots1.clear();
+
+        row.happen(host);
+        host.runTo(beat * 3 / 4);
+        EXPECT_EQ(host.strokes, row.strokes) << row.name;
+        EXPECT_EQ(host.oneShots1, row.oneShots) << row.name;
+        EXPECT_EQ(host.sequencer.isPlaying(), row.playing) << row.name;
+    }
+}
+
+TEST_F(SequencerTest, ANoteOfOnePassDoesNotReachTheNextDownbeat) {
+    rig.press(0, 100);
+    rig.runTo(4 * beat - 200);
+    rig.release(0, 300);
+    rig.runTo(5 * beat);
+    EXPECT_EQ(rig.strokes, (Records{on(0), off(36000), on(48000), off(72000), silentOff(4 * beat - 200)}));
+    EXPECT_EQ(rig.oneShots1, Records{on(0)});
+}
+
+TEST_F(SequencerTest, PlaysUntilTheLastKeyIsUp) {
+    rig.press(1);
+    rig.press(0);
+    rig.runTo(1000);
+    rig.release(0, 7);
+    rig.runTo(2 * beat + 500);
+    EXPECT_TRUE(sequencer.isPlaying());
+    rig.release(1, 9);
+    rig.runTo(5 * beat);
+    EXPECT_FALSE(sequencer.isPlaying());
+    EXPECT_EQ(rig.strokes, (Records{on(0), off(1007), on(48000), silentOff(48500), silentOff(48509)}));
+}
+
+TEST_F(SequencerTest, RoundsStrokesDownAndOneShotsToTheNearestSampleOfTheirBlock) {
+    const std::vector<EventNode> drawn{{100.7f / beat, 0.5f, 200.0f / beat}, {499.7f / beat, 0.5f, 1}};
+    draw(sequencer.strokeLists[0], 4, drawn, drawn);
+    rig.press(0);
+    rig.runTo(1000);
+    EXPECT_EQ(rig.strokes, (Records{silentOff(0), on(100), off(300), on(499)}));
+    EXPECT_EQ(rig.oneShots1, (Records{on(101), on(499)}));
+}
+
+TEST_F(SequencerTest, AHostStartStrikesTheSoundingStrokeAgain) {
+    sequencer.requestStart();
+    rig.runTo(beat);
+    rig.hostPlays = true;
+    rig.setMode(0, WrapMode::direct);
+    rig.runTo(2 * beat);
+    EXPECT_EQ(rig.strokes, (Records{on(0), on(beat), off(36000)}));
+}
+
+TEST_F(SequencerTest, AnEmptyBlockLosesNoRequestAndNoKey) {
+    sequencer.requestPatternSlot(13);
+    sequencer.requestEnvelopeSlot(-5);
+    sequencer.requestStart();
+    rig.block(0);
+    EXPECT_EQ(sequencer.getPatternSlot(), 0);
+    EXPECT_EQ(sequencer.getPatternSlotToStore(), 1);
+    EXPECT_EQ(sequencer.getEnvelopeSlotToStore(), 0);
+
+    rig.block();
+    EXPECT_EQ(sequencer.getPatternSlot(), 1);
+    rig.release(1, 900);
+    rig.block(0);
+    rig.block(10);
+    EXPECT_EQ(rig.strokes, (Records{on(0, 0.75f), silentOff(500), off(509, 0.75f)}));
+}
+
+TEST_F(SequencerTest, AFloodOfKeysLeavesNoneHeld) {
+    for (const bool pressed : {true, false})
+        for (int i = 0; i < 700; ++i)
+            sequencer.queueTrigger({i % Sequencer::numSlots, 0, pressed});
+    rig.block();
+    EXPECT_FALSE(sequencer.isPlaying());
+}
+
+TEST_F(SequencerTest, ASlotInMidiModePlaysNothingAndHoldsNoKeyAgainstTheNextSlot) {
+    rig.setMode(1, WrapMode::midi);
+    rig.press(0);
+    rig.block();
+    sequencer.queueMidiSlot(1, 50);
+    rig.release(0, 60);
+    rig.runTo(5 * beat);
+    EXPECT_TRUE(sequencer.isPlaying());
+    EXPECT_EQ(rig.strokes, (Records{on(0), off(550)}));
+    EXPECT_EQ(rig.oneShots1, Records{on(0)});
+
+    std::array<float, 200> beforeTheKey{};
+    rig.block();
+    sequencer.fillModulation(beforeTheKey);
+    sequencer.restartFromMidi();
+    rig.block();
+    EXPECT_NEAR(sequencer.getPlayPosition(1), 300.0 / beat, 1e-9);
+
+    rig.press(0);
+    rig.block();
+    rig.release(0);
+    rig.block();
+    EXPECT_FALSE(sequencer.isPlaying());
+}
+
+TEST_F(SequencerTest, EditsNeitherRepeatNorSwallowTheEventsTheyDoNotTouch) {
+    EventList& list = sequencer.strokeLists[0];
+    draw(list, 1, {{0.05f, 0.1f, 0.3f}, {0.5f, 0.2f, 0.4f}}, {{0, 0.1f, 1}, {0.5f, 0.2f, 1}, {0.5f, 0.3f, 1}});
+    list.setHumanising({.timeRandom = 0.1f});
+    const juce::MemoryBlock form = savedForm(list);
+    rig.press(0);
+    constexpr std::size_t passes = 20;
+    while (rig.now < std::int64_t{passes} * beat) {
+        list.loadFromData(asBytes(form));
+        rig.block(16);
+    }
+
+    ASSERT_EQ(rig.oneShots1.size(), 3 * passes);
+    for (std::size_t i = 0; i < rig.oneShots1.size(); ++i)
+        EXPECT_FLOAT_EQ(rig.oneShots1[i].velocity, 0.1f * static_cast<float>(i % 3 + 1)) << i;
+    std::erase(rig.strokes, silentOff(0));
+    ASSERT_EQ(rig.strokes.size(), 4 * passes);
+    for (std::size_t i = 0; i < rig.strokes.size(); ++i)
+        EXPECT_EQ(rig.strokes[i].on, i % 2 == 0) << i;
+}
+
+TEST_F(SequencerTest, AnEventAddedBehindThePlayheadWaitsForTheNextPass) {
+    rig.press(0);
+    rig.runTo(beat);
+    for (const float start : {0.5f, 1.5f})
+        sequencer.strokeLists[0].getList(EventKind::oneShots2).addEvent(start, 0.5f, 0);
+    rig.runTo(5 * beat);
+    EXPECT_EQ(rig.oneShots2, (Records{off(1.5 * beat), off(4.5 * beat)}));
+}
+
+TEST_F(SequencerTest, ShorteningThePatternPastThePlayheadGoesOnWithoutABurst) {
+    draw(sequencer.strokeLists[0], 8, {}, {{0, 0.5f, 1}, {0.5f, 0.5f, 1}, {1.5f, 0.5f, 1}});
+    rig.press(0);
+    rig.runTo(5 * beat);
+    rig.oneShots1.clear();
+    sequencer.strokeLists[0].setLength(4);
+    rig.runTo(8 * beat + 1);
+    EXPECT_EQ(rig.oneShots1, (Records{on(5.5 * beat), on(8 * beat)}));
+}
+
+TEST(SequencerModulation, IsTheSmoothedEnvelopeFromTheKeyToItsRelease) {
+    for (const double rate : {44100, 96000}) {
+        SequencerRig rig(rate);
+        rig.logsModulation = true;
+        Envelope& envelope = rig.sequencer.envelopes[4];
+        envelope.setLength(1);
+        envelope.addPoint(0.25f, 0, 0.2f, 0.9f);
+        envelope.addPoint(0.5f, 1, 0.7f, 0.1f);
+
+        // The first key's triggers crowd one sample, and all of them count.
+        constexpr int pressedAt = 499, releasedAt = 120'123;
+        rig.press(0, pressedAt);
+        rig.release(0, pressedAt);
+        rig.press(4, pressedAt);
+        rig.runTo(120'000);
+        rig.release(4, releasedAt - 120'000);
+        rig.runTo(130'000);
+
+        double expected = 0;
+        for (int i = 0; i < 130'000; ++i) {
+            const auto x = static_cast<float>(std::fmod((i + 1) / rig.samplesPerBeat(), 1));
+            const double target = i >= pressedAt && i < releasedAt ? 1 - envelope.getValueAt(x) : 0;
+            expected += (target - expected) * (target > expected ? 0.002 : 0.001) * 44100 / rate;
+            ASSERT_NEAR(rig.modulation[static_cast<std::size_t>(i)], expected, 1e-4) << rate << " Hz, sample " << i;
+        }
+    }
+}
+
+TEST_F(SequencerTest, AnEnvelopeIsInStepWithItsStrokesWhenThePageReturnsToItsSlot) {
+    sequencer.envelopes[0].setLength(4);
+    for (const int slot : {0, 1})
+        rig.setMode(slot, WrapMode::direct);
+    rig.hostPlays = true;
+    rig.press(0);
+    rig.runTo(beat);
+    rig.press(1, 100);
+    rig.runTo(3 * beat);
+    sequencer.requestPatternSlot(0);
+    sequencer.requestEnvelopeSlot(0);
+    rig.block();
+    EXPECT_NEAR(sequencer.getPlayPosition(0), 3, 1e-9);
+    EXPECT_NEAR(sequencer.getEnvelopePlayPosition(0), 3, 1e-9);
+}
+
+TEST_F(SequencerTest, UntilAModeIsChosenTheEnvelopeAndThePlayheadsFollowTheSong) {
+    sequencer.envelopes[0].addPoint(6, 0, 0.5f, 0);
+    rig.hostPlays = rig.logsModulation = true;
+    rig.press(0);
+    rig.runTo(beat);
+    rig.songBeats = 6;
+    rig.block(4000);
+    EXPECT_EQ(sequencer.getPlayPosition(0), 2);
+    EXPECT_EQ(sequencer.getEnvelopePlayPosition(0), 6);
+    EXPECT_GT(rig.modulation.back(), 0.99f);
+}
+
+TEST_F(SequencerTest, SlotDataMovesWholeOrNotAtAll) {
+    const auto dataOf = [this](int slot) {
+        juce::MemoryBlock data;
+        sequencer.writeSlotData(slot, data);
+        return data;
+    };
+    const juce::MemoryBlock untouched = dataOf(5);
+    EXPECT_EQ(untouched, formOf({84, 48,  0.f, .5f, 1.9f, 2.f, .5f, 1.9f, 4.f, .5f, 1.9f, 6.f, .5f, 1.9f, //
+                                 0,  0,   8,   0.f, 0.f,  0,   0.f, 0.f,                                  //
+                                 44, 0.f, .5f, .5f, .5f,  8.f, .5f, .5f,  .5f, 8.f, 0,    0,   0,   0}));
+
+    sequencer.envelopes[0].addPoint(1, 1, 1, 1);
+    sequencer.sequenceCategoryHash[0] = -7;
+    sequencer.sequenceNameHash[0] = 9;
+    const juce::MemoryBlock data = dataOf(0);
+    const std::size_t numWords = data.getSize() / 4;
+    EXPECT_EQ(withWord(withWord(data, numWords - 2, -7), numWords - 1, 9), data);
+
+    for (std::size_t size = 0; size < data.getSize(); ++size)
+        EXPECT_FALSE(sequencer.readSlotData(5, asBytes(data).first(size))) << size;
+    EXPECT_FALSE(sequencer.readSlotData(5, asBytes(withWord(data, numWords - 5, 99.f)))) << "the envelope's length";
+    EXPECT_EQ(dataOf(5), untouched);
+
+    EXPECT_TRUE(sequencer.readSlotData(5, asBytes(data)));
+    EXPECT_EQ(dataOf(5), data);
+}
+
+} // namespace
+} // namespace vispel::test

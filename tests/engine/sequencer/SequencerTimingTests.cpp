@@ -1,0 +1,176 @@
+#include "tests/engine/sequencer/SequencerRig.h"
+
+#include <cmath>
+#include <random>
+
+namespace vispel::test {
+namespace {
+
+constexpr int patternBeats = 4;
+
+// Each event is known by its velocity. They lie on the first beat, in the shuffle windows, close together and at the
+// very end.
+const std::vector<EventNode> strokes{
+    {0, 0.1f, 0.499f}, {0.5f, 0.3f, 0.2f}, {1.25f, 0.5f, 0.01f}, {1.3f, 0.7f, 1.2f}, {3.75f, 0.9f, 0.249f}};
+const std::vector<EventNode> oneShots1{
+    {0, 0.1f, 1}, {0.02f, 0.3f, 0}, {1, 0.5f, 1}, {2.5f, 0.7f, 0}, {3.998f, 0.9f, 1}};
+const std::vector<EventNode> oneShots2{{1 / 3.0f, 0.2f, 0}, {2, 0.4f, 1}};
+
+struct Feel {
+    const char* name;
+    Humanising humanising;
+    double maxShiftBeats;
+};
+
+struct Host {
+    const char* name;
+    bool plays;
+    WrapMode mode;
+    int jitterSamples;
+};
+
+struct Blocks {
+    const char* name;
+    std::vector<int> sizes; // Used in turn.
+};
+
+struct Edge {
+    bool on;
+    float velocity;
+    double beats;
+};
+
+std::vector<Edge> edgesOf(const std::vector<EventNode>& nodes, bool areStrokes) {
+    std::vector<Edge> edges;
+    for (const EventNode& node : nodes) {
+        edges.push_back({areStrokes || node.isOpen(), node.velocity, node.start});
+        if (areStrokes)
+            edges.push_back({false, node.velocity, node.end()});
+    }
+    return edges;
+}
+
+void expectEveryPass(const Records& played, const std::vector<Edge>& edges, int passes, double samplesPerBeat,
+                     double toleranceSamples) {
+    const std::size_t count = edges.size() * static_cast<std::size_t>(passes);
+    ASSERT_GE(played.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Edge& edge = edges[i % edges.size()];
+        const double beats = static_cast<double>(i / edges.size() * patternBeats) + edge.beats;
+        ASSERT_EQ(played[i].on, edge.on) << "beat " << beats;
+        ASSERT_NEAR(played[i].velocity, edge.velocity, 0.06) << "beat " << beats;
+        ASSERT_NEAR(played[i].time, beats * samplesPerBeat, toleranceSamples) << "beat " << beats;
+    }
+}
+
+void playAndCheck(double rate, double tempo, const Blocks& blocks, const Feel& feel, const Host& host, int passes) {
+    SCOPED_TRACE(testing::Message() << rate << " Hz, " << tempo << " bpm, blocks " << blocks.name << ", " << feel.name
+                                    << ", " << host.name);
+    SequencerRig rig(rate);
+    rig.tempo = tempo;
+    rig.hostPlays = host.plays;
+    rig.songBeats = 5 * patternBeats;
+    rig.setMode(3, host.mode);
+    draw(rig.sequencer.strokeLists[3], patternBeats, strokes, oneShots1, oneShots2);
+    rig.sequencer.strokeLists[3].setHumanising(feel.humanising);
+
+    const double samplesPerBeat = rig.samplesPerBeat();
+    std::minstd_rand random(static_cast<unsigned>(rate + tempo));
+    std::uniform_int_distribution jitter(-host.jitterSamples, host.jitterSamples);
+    rig.press(3);
+    for (std::size_t i = 0; static_cast<double>(rig.now) < (passes * patternBeats + 0.1) * samplesPerBeat; ++i) {
+        rig.jitterBeats = jitter(random) / samplesPerBeat;
+        rig.block(blocks.sizes[i % blocks.sizes.size()]);
+    }
+
+    // When the first stroke comes after the first block, the brush leads up to it without an attack.
+    if (rig.strokes.front() == on(0, 0))
+        rig.strokes.erase(rig.strokes.begin());
+
+    const double tolerance = 1 + host.jitterSamples + feel.maxShiftBeats * samplesPerBeat;
+    expectEveryPass(rig.strokes, edgesOf(strokes, true), passes, samplesPerBeat, tolerance);
+    expectEveryPass(rig.oneShots1, edgesOf(oneShots1, false), passes, samplesPerBeat, tolerance);
+    expectEveryPass(rig.oneShots2, edgesOf(oneShots2, false), passes, samplesPerBeat, tolerance);
+}
+
+const Feel straight{"straight", {}, 0};
+const Host jitteryHost{"host beat with jitter", true, WrapMode::hostBeat, 12};
+
+TEST(SequencerTiming, EveryEventSoundsOnceAPassAndInItsPlace) {
+    const Blocks blockings[] = {{"of 64", {64}},
+                                {"of 441", {441}},
+                                {"of 512", {512}},
+                                {"of 2048", {2048}},
+                                {"varying", {0, 1, 2048, 0, 0, 37, 1000, 2, 511}},
+                                {"longer than the pattern", {2'000'000, 100}}};
+    const Feel feels[] = {
+        straight,
+        {"shuffled and late", {.delay = 0.1f, .shuffle = 1}, 0.7},
+        {"sixteenths and early", {.delay = -0.1f, .shuffle = 0.6f, .shuffleMode = 1}, 0.25},
+        {"loose", {.timeRandom = 0.05f, .velocityRandom = 0.05f}, 0.11},
+        {"all at once", {.delay = 0.1f, .shuffle = 1, .timeRandom = 0.1f}, 0.9},
+        {"far beyond the sliders", {.delay = -3e38f, .shuffle = -50, .timeRandom = 3.4e38f}, patternBeats},
+    };
+    const Host hosts[] = {{"host stopped", false, WrapMode::followHost, 0},
+                          {"direct", true, WrapMode::direct, 0},
+                          {"following the host with jitter", true, WrapMode::followHost, 3},
+                          jitteryHost};
+
+    for (const double rate : {44100, 48000, 96000, 192000})
+        for (const double tempo : {60.0, 97.3, 120.0, 174.0, 300.0})
+            for (const Blocks& blocks : blockings)
+                for (const Feel& feel : feels)
+                    for (const Host& host : hosts)
+                        ASSERT_NO_FATAL_FAILURE(playAndCheck(rate, tempo, blocks, feel, host, 4));
+}
+
+TEST(SequencerTiming, NothingDriftsInAnHour) {
+    playAndCheck(44100, 97.3, {"varying", {1, 480, 33}}, straight, {"direct", true, WrapMode::direct, 0}, 1460);
+    playAndCheck(96000, 120, {"of 512", {512}}, straight, jitteryHost, 1800);
+}
+
+TEST(SequencerTiming, FollowsAChangeOfTempoAndIgnoresOneThatMakesNoSense) {
+    SequencerRig rig;
+    draw(rig.sequencer.strokeLists[0], 1, {}, {{0, 0.5f, 1}});
+    rig.press(0);
+    rig.runTo(36000);
+    rig.tempo = 60;
+    for (const double nonsense : {0.0, -120.0, 1e300, std::nan("")}) {
+        rig.block();
+        EXPECT_TRUE(rig.sequencer.processBlock(1000, {nonsense}).oneShots1.empty());
+        rig.now += 1000;
+    }
+    rig.runTo(110000);
+    EXPECT_EQ(rig.oneShots1, (Records{on(0), on(24000), on(60000), on(108000)}));
+}
+
+// A clip of notes that are each one pass long, on one key: every note falls somewhere else in its block.
+TEST(SequencerTiming, BackToBackNotesGiveEachEventOnce) {
+    for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat, WrapMode::followHost})
+        for (const int blockSize : {64, 512, 2048})
+            for (const bool releaseFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", blocks of " << blockSize
+                                                << (releaseFirst ? ", release first" : ", press first"));
+                SequencerRig rig(44100);
+                rig.tempo = 133;
+                rig.hostPlays = true;
+                rig.setMode(0, mode);
+                draw(rig.sequencer.strokeLists[0], patternBeats, strokes, oneShots1);
+
+                constexpr int notes = 50;
+                rig.press(0);
+                for (int note = 1; note <= notes + 1; rig.block(blockSize)) {
+                    const auto offset = std::llround(note * patternBeats * rig.samplesPerBeat()) - rig.now;
+                    if (offset >= blockSize)
+                        continue;
+                    for (const bool pressed : {!releaseFirst, releaseFirst})
+                        rig.sequencer.queueTrigger({0, static_cast<int>(offset), pressed});
+                    ++note;
+                }
+                expectEveryPass(rig.strokes, edgesOf(strokes, true), notes, rig.samplesPerBeat(), blockSize);
+                expectEveryPass(rig.oneShots1, edgesOf(oneShots1, false), notes, rig.samplesPerBeat(), blockSize);
+            }
+}
+
+} // namespace
+} // namespace vispel::test
