@@ -51,3 +51,10 @@ target_compile_definitions(vispel_juce
     INTERFACE $<TARGET_PROPERTY:vispel_juce,COMPILE_DEFINITIONS>)
 target_include_directories(vispel_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vispel_juce,INCLUDE_DIRECTORIES>)
 target_compile_options(vispel_juce PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/w,-w>)
+
+# The DSP module is compiled through a file of ours, which gives it a faster FFT.
+get_target_property(juce_dsp_sources juce::juce_dsp INTERFACE_JUCE_MODULE_SOURCES)
+set_source_files_properties(${juce_dsp_sources} PROPERTIES HEADER_FILE_ONLY ON)
+set_source_files_properties(engine/dsp/JuceDspModule.cpp PROPERTIES INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}")
+target_sources(vispel_juce PRIVATE engine/dsp/JuceDspModule.cpp)
+target_link_libraries(vispel_juce INTERFACE $<LINK_ONLY:vispel_dsp>)

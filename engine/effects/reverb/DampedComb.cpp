@@ -17,17 +17,17 @@ void DampedComb::prepare(float sampleRateHz, float longestDelay, std::size_t ext
 
 void DampedComb::reset() noexcept {
     line.reset();
-    loop.behind = loop.state = Float4::zero();
+    behind = state = Float4::zero();
 }
 
 void DampedComb::setDelay(Float4 samples) noexcept {
     delay = samples;
-    loop.fraction = samples - Float4::truncate(samples);
+    fraction = samples - Float4::truncate(samples);
 }
 
 void DampedComb::setDecay(float seconds) noexcept {
     constexpr float shortestSeconds = 0.001f, decadesLost = 3;
-    loop.feedback = Float4::pow10(delay * (-decadesLost / (rate * std::max(seconds, shortestSeconds))));
+    feedback = Float4::pow10(delay * (-decadesLost / (rate * std::max(seconds, shortestSeconds))));
 }
 
 DampedComb::Taps DampedComb::tapsAt(std::size_t extraDelay) const noexcept {
@@ -38,17 +38,31 @@ DampedComb::Taps DampedComb::tapsAt(std::size_t extraDelay) const noexcept {
     return taps;
 }
 
-void DampedComb::process(std::span<const float> input, std::span<Float4> sum) noexcept {
+template <typename Feed>
+void DampedComb::circulate(std::size_t count, Feed feed) noexcept {
+    // In locals, which stay in registers while the line is written.
+    const Float4 older = (1 + coefficient) * fraction, newer = (1 + coefficient) * (1 - fraction);
+    const Float4 pole = -coefficient, gain = feedback;
+    Float4 previous = behind, y = state;
+
     const Taps taps = tapsAt(0);
     Float4* written = line.next();
-    Loop running = loop;
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const Float4 y = running.filter(read(taps, i));
-        written[i] = running.feedback * (y + input[i]);
-        sum[i] += y;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Float4 delayed = read(taps, i);
+        y = newer * delayed + older * previous + pole * y;
+        previous = delayed;
+        written[i] = feed(i, y, gain);
     }
-    loop = running;
-    line.advance(input.size());
+    line.advance(count);
+    behind = previous;
+    state = y;
+}
+
+void DampedComb::process(std::span<const float> input, std::span<Float4> sum) noexcept {
+    circulate(input.size(), [=](std::size_t i, Float4 y, Float4 gain) {
+        sum[i] += y;
+        return gain * (y + input[i]);
+    });
 }
 
 void ModulatedComb::prepare(float sampleRateHz, float longestDelay, float greatestDepth) {
@@ -57,24 +71,24 @@ void ModulatedComb::prepare(float sampleRateHz, float longestDelay, float greate
 }
 
 void ModulatedComb::process(std::span<const float> input, std::span<Float4> sum) noexcept {
+    addWanderingTaps(sum);
+    circulate(input.size(), [=](std::size_t i, Float4 y, Float4 gain) { return gain * y + input[i]; });
+}
+
+void ModulatedComb::addWanderingTaps(std::span<Float4> sum) noexcept {
+    // Two short loops overlap their rounds in the processor far better than one long one.
+    const auto offsets = std::span{tapOffsets}.first(sum.size());
+    lfo.render(offsets, depth);
+
     const Taps furthest = tapsAt(tapReach);
-    Float4* written = line.next();
-    Loop running = loop;
-    SineLfo swing = lfo;
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const Float4 offset = depth * swing.next();
-        const Float4 fraction = offset - Float4::truncate(offset);
-        const auto back = offset.toIndices();
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const auto back = offsets[i].toIndices();
         Taps older;
         for (std::size_t lane = 0; lane < older.size(); ++lane)
             older[lane] = furthest[lane] + (tapReach - 1 + i) - back[lane];
-        sum[i] += (1 - fraction) * read(older, 1) + fraction * read(older, 0);
-
-        written[i] = running.feedback * running.filter(read(furthest, tapReach + i)) + input[i];
+        const Float4 between = offsets[i] - Float4::truncate(offsets[i]);
+        sum[i] += (1 - between) * read(older, 1) + between * read(older, 0);
     }
-    lfo = swing;
-    loop = running;
-    line.advance(input.size());
 }
 
 } // namespace vispel

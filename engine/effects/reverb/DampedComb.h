@@ -22,7 +22,7 @@ public:
     void setDelay(Float4 samples) noexcept;
     /// The time in which the loops lose 60 dB.
     void setDecay(float seconds) noexcept;
-    void setDamping(Float4 coefficient) noexcept { loop.coefficient = coefficient; }
+    void setDamping(Float4 newCoefficient) noexcept { coefficient = newCoefficient; }
 
     /// Adds the four loops to the lanes of `sum`, which is as long as `input`.
     void process(std::span<const float> input, std::span<Float4> sum) noexcept;
@@ -31,17 +31,9 @@ protected:
     /// Where each lane reads.
     using Taps = std::array<const Float4*, Float4::laneCount>;
 
-    /// What one round does to the signal. Small, so that a run can keep a copy in registers.
-    struct Loop {
-        Float4 fraction, coefficient, feedback;
-        Float4 behind, state;
-
-        [[nodiscard]] Float4 filter(Float4 delayed) noexcept {
-            const Float4 interpolated = (1 - fraction) * delayed + fraction * behind;
-            behind = delayed;
-            return state = (1 + coefficient) * interpolated - coefficient * state;
-        }
-    };
+    /// Runs the loops for `count` samples. `feed(i, output, feedback)` says what goes back into them.
+    template <typename Feed>
+    void circulate(std::size_t count, Feed feed) noexcept;
 
     [[nodiscard]] Taps tapsAt(std::size_t extraDelay) const noexcept;
 
@@ -49,12 +41,11 @@ protected:
         return Float4::fromLanes(taps[0][i], taps[1][i], taps[2][i], taps[3][i]);
     }
 
-    ReverbDelayLine<Float4> line;
-    Loop loop;
-
 private:
+    ReverbDelayLine<Float4> line;
     float rate = 0;
-    Float4 delay;
+    Float4 delay, fraction, coefficient, feedback;
+    Float4 behind, state; // The last frame read, and the last output.
 };
 
 /// A comb that is heard through a slowly wandering tap, which keeps the tail from ringing like metal.
@@ -75,9 +66,12 @@ public:
     void process(std::span<const float> input, std::span<Float4> sum) noexcept;
 
 private:
+    void addWanderingTaps(std::span<Float4> sum) noexcept;
+
     SineLfo lfo;
     Float4 depth;
     std::size_t tapReach = 0;
+    std::array<Float4, longestReverbRun> tapOffsets;
 };
 
 } // namespace vispel

@@ -6,15 +6,19 @@
 
 namespace vispel {
 
-/// Four slow sines that swing between 0 and 1, starting upwards from the middle.
+/// Four slow sines that swing between 0 and a depth, starting upwards from the middle.
 class SineLfo {
 public:
     void setRate(Float4 rateHz, float sampleRateHz) noexcept { increment = rateHz * cycleLength / sampleRateHz; }
 
-    [[nodiscard]] Float4 next() noexcept {
-        const Float4 sine = sineOfTurns(phase * (1 / cycleLength));
-        phase = Float4::wrapAbove(phase + increment, cycleLength);
-        return sine * 0.5f + 0.5f;
+    void render(std::span<Float4> output, Float4 depth) noexcept {
+        const Float4 step = increment;
+        Float4 position = phase;
+        for (Float4& value : output) {
+            value = depth * (sineOfTurns(position * (1 / cycleLength)) * 0.5f + 0.5f);
+            position = Float4::wrapAbove(position + step, cycleLength);
+        }
+        phase = position;
     }
 
 private:

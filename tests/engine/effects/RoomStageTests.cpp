@@ -1,0 +1,91 @@
+#include "engine/effects/RoomStage.h"
+#include "resources/EmbeddedResources.h"
+#include "tests/engine/effects/StereoSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <thread>
+
+namespace vispel {
+namespace {
+
+using test::StereoSignal;
+
+constexpr std::size_t longerThanAnyRoom = 25000;
+
+/// The room's file, with the louder side brought to an energy of 1/64.
+StereoSignal normalisedResponse(std::size_t room) {
+    auto response = StereoSignal::fromWav(EmbeddedResources::getNamedResource(RoomImpulseTable[room]));
+    const auto energyOf = [](const auto& side) {
+        return std::inner_product(side.begin(), side.end(), side.begin(), 0.0);
+    };
+    const double gain = 0.125 / std::sqrt(std::max(energyOf(response.left), energyOf(response.right)));
+    for (auto* side : {&response.left, &response.right}) {
+        juce::FloatVectorOperations::multiply(side->data(), static_cast<float>(gain), side->size());
+        side->resize(longerThanAnyRoom);
+    }
+    return response;
+}
+
+double energyAfterSilentBlock(RoomStage& stage, int room) {
+    StereoSignal signal{4096};
+    stage.process(room, signal.block());
+    return signal.energy();
+}
+
+void excite(RoomStage& stage, int room) {
+    stage.process(room, StereoSignal::noise(3000).block());
+}
+
+TEST(RoomStage, AnswersAnImpulseWithEachRoomAtOnceInBlocksOfAnyLength) {
+    for (const int announced : {1, 100, 2048}) {
+        RoomStage stage;
+        stage.prepare(44100, announced);
+        for (int room = 0; room < RoomStage::roomCount; ++room) {
+            auto signal = StereoSignal::impulse(longerThanAnyRoom);
+            signal.processInBlocks({1, 0, 63, 2048, 500}, [&](StereoBlock block) { stage.process(room, block); });
+            EXPECT_LT(signal.distanceTo(normalisedResponse(static_cast<std::size_t>(room))), 1e-5)
+                << "room " << room << ", announced " << announced;
+        }
+    }
+}
+
+TEST(RoomStage, KeepsItsLengthInSecondsAtAnotherRate) {
+    RoomStage stage;
+    stage.prepare(44100, 512);
+    stage.prepare(88200, 512);
+    auto signal = StereoSignal::impulse(2 * longerThanAnyRoom);
+    stage.process(4, signal.block());
+
+    const auto original = normalisedResponse(4);
+    const double lateShare = original.energy(5000) / original.energy();
+    EXPECT_NEAR(signal.energy(10000) / signal.energy(), lateShare, 0.15 * lateShare);
+}
+
+TEST(RoomStage, ARoomThatIsChosenAgainOrResetStartsFromSilence) {
+    RoomStage stage;
+    stage.prepare(48000, 512);
+
+    excite(stage, 0);
+    EXPECT_GT(energyAfterSilentBlock(stage, RoomStage::roomCount), 0) << "An index outside the table is room 0 too";
+    EXPECT_EQ(energyAfterSilentBlock(stage, 3), 0);
+    EXPECT_EQ(energyAfterSilentBlock(stage, 0), 0);
+
+    excite(stage, 0);
+    stage.reset();
+    EXPECT_EQ(energyAfterSilentBlock(stage, 0), 0);
+}
+
+TEST(RoomStageThreads, ChangesRoomsFasterThanTheLoaderEmptiesItsQueue) {
+    RoomStage stage;
+    stage.prepare(48000, 64);
+    std::thread{[&] {
+        for (int block = 0; block < 200; ++block)
+            stage.process(block % RoomStage::roomCount, StereoSignal::noise(64).block());
+    }}.join();
+    EXPECT_EQ(energyAfterSilentBlock(stage, 0), 0);
+}
+
+} // namespace
+} // namespace vispel
