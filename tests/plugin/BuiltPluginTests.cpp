@@ -1,0 +1,84 @@
+#include "host/Player.h"
+#include "tests/plugin/BuiltPlugin.h"
+#include "tests/support/Audio.h"
+#include "tests/support/FixtureInstrument.h"
+#include "tests/support/StateBytes.h"
+
+namespace vispel::test {
+namespace {
+
+using BuiltPlugin = BuiltPluginTest;
+
+TEST_P(BuiltPlugin, IntroducesItself) {
+    const auto plugin = load();
+    const auto description = plugin->getPluginDescription();
+    EXPECT_EQ(description.name, "Vispel");
+    EXPECT_EQ(description.manufacturerName, "Quellstad");
+    EXPECT_TRUE(description.version.startsWith("1.0.0")) << description.version;
+    EXPECT_TRUE(description.isInstrument);
+    if (isVst3())
+        EXPECT_EQ(description.category, "Instrument|Synth");
+    else
+        EXPECT_EQ(description.uniqueId, static_cast<int>(fourCharacterCode("Vrok")));
+    EXPECT_EQ(plugin->getTotalNumInputChannels(), 0);
+    EXPECT_EQ(plugin->getTotalNumOutputChannels(), 2);
+    EXPECT_EQ(plugin->getLatencySamples(), 0);
+    EXPECT_EQ(plugin->getParameters()[23]->getName(32), "Harmonics");
+}
+
+TEST_P(BuiltPlugin, ANoteGivesItsSampleBackFromWavAndFromPackedPcm) {
+    for (const bool packed : {false, true}) {
+        const FixtureInstrument instrument{.packed = packed};
+        instrument.install(dataFolder.get());
+        const auto plugin = load();
+
+        // The default state, with the two switches that follow the room and the reverb character turned off.
+        StateBytes dry;
+        dry.block = plugin.getChunk();
+        constexpr std::size_t defaultSlotBytes = 144;
+        constexpr std::size_t switchesAt = StateBytes::roomAt + 8 - 12 * (StateBytes::slotBytes - defaultSlotBytes);
+        plugin.setChunk(dry.put(switchesAt, 1).put(switchesAt + 4, 1).block);
+
+        host::Player player(*plugin, 44100, 256);
+        const auto heard = player.play(1024, midiOf({press(100, 60)}));
+        EXPECT_LT(largestDifference(heard, dryNote(instrument.keySets[2], 0.75f * 0.75f, 100, 1024)), 1e-4f) << packed;
+    }
+}
+
+TEST_P(BuiltPlugin, AStateComesBackByteForByte) {
+    const auto plugin = load();
+    const StateBytes state;
+    // JUCE's VST3 wrapper adds a few bytes of its own at the end.
+    const auto ownBytes = [&] {
+        auto chunk = plugin.getChunk();
+        if (isVst3())
+            chunk.setSize(state.block.getSize());
+        return chunk;
+    };
+    plugin.setChunk(state.block);
+    EXPECT_EQ(ownBytes(), state.block) << "before any block has run";
+
+    host::Player player(*plugin);
+    player.play(2048);
+    plugin.setChunk(plugin.getChunk());
+    EXPECT_EQ(ownBytes(), state.block);
+    EXPECT_EQ(plugin->getParameters()[5]->getValue(), StateBytes::parameterValue(5));
+}
+
+TEST_P(BuiltPlugin, AHeldKeyFollowsTheHostsTempo) {
+    FixtureInstrument{.loops = {}}.install(dataFolder.get());
+    const auto plugin = load();
+    host::Player player(*plugin, 48000, 480);
+    player.transport.tempoBpm = 150;
+    player.transport.playing = true;
+
+    // The default pattern's second stroke begins two beats in, and the tails of the first have faded by then.
+    const int second = static_cast<int>(2 * player.samplesPerBeat());
+    const auto heard = player.play(second + 480, midiOf({press(0, 48)}));
+    EXPECT_GT(heard.getMagnitude(second + 3, 2), 3 * heard.getMagnitude(second - 100, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BuiltPlugin, BuiltPlugin::formats(), BuiltPlugin::formatName);
+
+} // namespace
+} // namespace vispel::test
