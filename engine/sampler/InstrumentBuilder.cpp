@@ -110,8 +110,8 @@ const SampleData* InstrumentBuilder::findVariant(const juce::String& baseName, b
         const auto entry = takeEntry(name);
         if (!entry)
             return nullptr;
-        known = samplesByEntry.emplace(name, packed ? &sampler.addPackedSample(*entry) : &sampler.addWavSample(*entry))
-                    .first;
+        const SampleData& sample = packed ? sampler.addPackedSample(*entry) : sampler.addWavSample(*entry);
+        known = samplesByEntry.emplace(name, &sample).first;
     }
     --variantsLeft;
     return known->second;

@@ -287,19 +287,23 @@ bool FileLibrary::saveItem(const juce::MemoryBlock& data, const juce::String& na
     if (!folder.writeFile(userFolder, fileName, file))
         return false;
     scanCategory(categoryIndex);
-
-    // Where letter case tells files apart, the old spelling now stands beside the new one.
-    const auto isListed = [&](const juce::String& spelling) {
-        return findItem(categoryAt(categoryIndex).items,
-                        [&](const LibraryItem& item) { return juce::File(item.path).getFileName() == spelling; })
-            .valid;
-    };
-    if (const juce::File old(replaced.path);
-        old.getFileName() != fileName && isListed(old.getFileName()) && isListed(fileName) && old.deleteFile())
-        scanCategory(categoryIndex);
+    removeOldSpelling(replaced, fileName);
 
     const LibraryItem saved = findNamesake(name, categoryIndex);
     return saved.valid && selectItem(categoryIndex, saved.itemIndex);
+}
+
+/// Where letter case tells files apart, the old spelling now stands beside the new one. Elsewhere both name the file
+/// just written, so the old one is deleted only if the folder lists the two.
+void FileLibrary::removeOldSpelling(const LibraryItem& replaced, const juce::String& newFileName) {
+    const auto isListed = [&](const juce::String& fileName) {
+        const auto& items = categoryAt(replaced.categoryIndex).items;
+        return std::any_of(items.begin(), items.end(),
+                           [&](const LibraryItem& item) { return juce::File(item.path).getFileName() == fileName; });
+    };
+    const juce::File old(replaced.path);
+    if (old.getFileName() != newFileName && isListed(old.getFileName()) && isListed(newFileName) && old.deleteFile())
+        scanCategory(replaced.categoryIndex);
 }
 
 bool FileLibrary::deleteItem(int categoryIndex, int itemIndex) {

@@ -103,6 +103,7 @@ private:
     void addCategory(bool isUser, const juce::String& name, const juce::String& folderName);
     [[nodiscard]] bool isValidItemFile(const juce::File& file) const;
     [[nodiscard]] LibraryItem findNamesake(const juce::String& name, int categoryIndex) const;
+    void removeOldSpelling(const LibraryItem& replaced, const juce::String& newFileName);
 
     const juce::String fileExtension;
     const AppDataFolder folder;
