@@ -3,8 +3,6 @@
 #include "content/sound/instruments/Convolution.h"
 #include "content/sound/instruments/Forces.h"
 
-#include <algorithm>
-
 namespace vispel::content {
 namespace {
 
@@ -65,7 +63,7 @@ Signal InstrumentModel::hit(const Stroke& stroke, float effort, Random& random) 
         const float freeSeconds = loose->settleSeconds * (0.8f + 0.3f * effort);
         const float settleSeconds = 1 / (1 / freeSeconds + 0.28f / stroke.muteSeconds);
         const Signal motion = agitation(*loose, 0.7f * spreadSeconds, settleSeconds);
-        addAtLevel(sound, rattle(response, motion, 1, random), loose->hitDb.at(effort) + stroke.rattleDb);
+        addAtLevel(sound, rattle(response, motion, effort, random), loose->hitDb.at(effort) + stroke.rattleDb);
     }
     return sound;
 }
@@ -90,13 +88,13 @@ Signal InstrumentModel::brushOff(float effort, Random& random) const {
     addAtLevel(sound, thump(response, release, effort, random), releaseDb);
     if (const auto& loose = recipe.rattle) {
         const Signal motion = agitation(*loose, 0, 0.6f * loose->settleSeconds);
-        addAtLevel(sound, rattle(response, motion, 1, random), loose->sweepDb.at(effort));
+        addAtLevel(sound, rattle(response, motion, effort, random), loose->sweepDb.at(effort));
     }
     return sound;
 }
 
 Signal InstrumentModel::sweep(float speed, std::size_t frames, Random& random) const {
-    constexpr ByEffort swellsPerSecond{3.5f, 6.5f}, swellDb{2.1f, 2.5f}, rattlePace{0.5f, 1};
+    constexpr ByEffort swellsPerSecond{3.5f, 6.5f}, swellDb{2.1f, 2.5f};
     constexpr float tuftSwellDb = 1.7f;
     const Signal hand = wanderingGain(frames, swellsPerSecond.at(speed), swellDb.at(speed), random);
 
@@ -104,15 +102,15 @@ Signal InstrumentModel::sweep(float speed, std::size_t frames, Random& random) c
     Signal sound;
     for (const float offset : {-1.0f, 0.0f, 1.0f}) {
         const Response response = body.respondTo({sweepPosition + 0.02f * offset, recipe.surface.muteSeconds});
-        Signal pressure =
-            wanderingGain(frames, (2.2f + 0.5f * offset) * swellsPerSecond.at(speed), tuftSwellDb, random);
-        std::transform(pressure.begin(), pressure.end(), hand.begin(), pressure.begin(), std::multiplies{});
+        const float turnsPerSecond = (2.2f + 0.5f * offset) * swellsPerSecond.at(speed);
+        const Signal pressure = product(hand, wanderingGain(frames, turnsPerSecond, tuftSwellDb, random));
         addAtLevel(sound, scratch(response, pressure, speed + 0.25f * offset, random), 0);
     }
     if (const auto& loose = recipe.rattle) {
         scale(sound, 1 / magnitudeOf(sound));
         const Response response = body.respondTo({sweepPosition, recipe.surface.muteSeconds});
-        addAtLevel(sound, rattle(response, hand, rattlePace.at(speed), random), loose->sweepDb.at(speed));
+        // Loose parts lie almost still until the hand leans in.
+        addAtLevel(sound, rattle(response, product(hand, hand), 0.7f * speed, random), loose->sweepDb.at(speed));
     }
     return sound;
 }
@@ -137,11 +135,13 @@ Signal InstrumentModel::scratch(const Response& response, const Signal& pressure
     return convolved(friction(surface, pressure, speed, random), impactSound);
 }
 
-Signal InstrumentModel::rattle(const Response& response, const Signal& agitation, float pace, Random& random) const {
+Signal InstrumentModel::rattle(const Response& response, const Signal& agitation, float effort, Random& random) const {
+    // Gentle collisions are fewer and duller.
+    constexpr ByEffort pace{0.55f, 1.15f}, kneeHz{5000, 20000};
     const Rattle& loose = *recipe.rattle;
     Signal parts, allCollisions;
     for (const Signal& part : looseParts) {
-        const Signal train = collisions(agitation, pace * loose.collisionsPerSecond, random);
+        const Signal train = collisions(agitation, pace.at(effort) * loose.collisionsPerSecond, random);
         add(parts, convolved(train, part));
         add(allCollisions, train);
     }
@@ -149,7 +149,7 @@ Signal InstrumentModel::rattle(const Response& response, const Signal& agitation
     addAtLevel(sound, parts, 0);
     addAtLevel(sound, convolved(allCollisions, filtered(response.overtones, loose.part.overtones.band)),
                loose.throughBodyDb);
-    return sound;
+    return filtered(std::move(sound), {.kneeHz = kneeHz.at(effort)});
 }
 
 } // namespace vispel::content

@@ -25,7 +25,7 @@ public:
 private:
     [[nodiscard]] Signal thump(const Response& response, const Beater& beater, float effort, Random& random) const;
     [[nodiscard]] Signal scratch(const Response& response, const Signal& pressure, float speed, Random& random) const;
-    [[nodiscard]] Signal rattle(const Response& response, const Signal& agitation, float pace, Random& random) const;
+    [[nodiscard]] Signal rattle(const Response& response, const Signal& agitation, float effort, Random& random) const;
 
     const Recipe& recipe;
     Random workshop; ///< Draws what stays the same in every sample.

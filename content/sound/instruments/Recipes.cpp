@@ -42,11 +42,11 @@ constexpr Recipe frameDrum{
 
 constexpr Recipe cajon{
     .archiveName = "Cajon.qsa",
-    .body = {.partials = {{{76, -2, -22, 0.5f},
-                           {120, -1, -14, 0.52f}, // Harmonics
-                           {198, -2, -6, 0.42f},  // Harmonics
-                           {338, -3, 0, 0.28f},
-                           {447, -7, -1, 0.26f},
+    .body = {.partials = {{{76, -4, -22, 0.5f},
+                           {120, -2, -14, 0.52f}, // Harmonics
+                           {198, -1, -7, 0.42f},  // Harmonics
+                           {338, 1, 0, 0.28f},
+                           {447, -3, -1, 0.26f},
                            {571, -9, 0, 0.3f},
                            {742, -16, -5, 0.22f}}},
              .overtones = {.levelDb = -5, .band = {260, 600, 9000}, .spacingHz = 38, .ringSeconds = 0.12f},
@@ -60,7 +60,7 @@ constexpr Recipe cajon{
                      .buzzHz = 120,
                      .hitDb = {-17, -13},
                      .sweepDb = {-24, -18}},
-    .lowClosed = {.beater = palm, .position = 0.15f, .muteSeconds = 0.26f, .scratchDb = 2, .rattleDb = -3},
+    .lowClosed = {.beater = palm, .position = 0.15f, .muteSeconds = 0.3f, .scratchDb = 2, .rattleDb = -3},
     .lowOpen = {.beater = palm, .position = 0.05f, .rattleDb = -4},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.24f, .rattleDb = 2},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2, .rattleDb = 3},
@@ -69,15 +69,15 @@ constexpr Recipe cajon{
 /// A shallow single-headed drum with a fan of wires under its skin.
 constexpr Recipe pancake{
     .archiveName = "Pancake.qsa",
-    .body = {.partials = {{{159, -13, -15, 0.25f}, // Harmonics
-                           {326, 0, -6, 0.34f},
+    .body = {.partials = {{{159, -11, -11, 0.32f}, // Harmonics
+                           {326, 0, -6, 0.42f},
                            {508, -9, -3, 0.28f},
                            {630, -3, 1, 0.36f}, // Harmonics
                            {748, -12, -5, 0.22f},
                            {871, -13, -5, 0.2f}}},
              .overtones = {.levelDb = -2, .band = {750, 2000, 11000}, .spacingHz = 42, .ringSeconds = 0.16f},
              .glidePercent = 3},
-    .surface = {.band = {1150, 3200, 10000}, .overtonesDb = 1, .partialsDb = -12, .grainDb = 0.8f},
+    .surface = {.band = {1300, 2000, 8000}, .overtonesDb = 1, .partialsDb = -8, .grainDb = 0.8f},
     .rattle = Rattle{.part = snareWire({1100, 3500, 10000}),
                      .collisionsPerSecond = 600,
                      .riseMs = 3,
@@ -90,7 +90,7 @@ constexpr Recipe pancake{
     .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.18f},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -3, .rattleDb = 3}};
 
-constexpr Body chainLink{.overtones = {.band = {3000, 12000, 15000}, .spacingHz = 500, .ringSeconds = 0.1f}};
+constexpr Body chainLink{.overtones = {.band = {4000, 15000, 16000}, .spacingHz = 600, .ringSeconds = 0.1f}};
 
 constexpr Recipe cymbalChains{
     .archiveName = "CymbalChains.qsa",
@@ -100,17 +100,20 @@ constexpr Recipe cymbalChains{
                            {525, -10, -9, 3.2f}, // Harmonics
                            {2410, -20, -8, 2.4f},
                            {3370, -20, -7, 2}}},
-             .overtones =
-                 {.levelDb = 8, .band = {600, 12000, 14000}, .spacingHz = 27, .ringSeconds = 3.4f, .ringSlope = 0.35f}},
-    .surface = {.band = {1900, 9000, 13000}, .overtonesDb = 6, .partialsDb = -12, .muteSeconds = 1.1f},
+             .overtones = {.levelDb = 10,
+                           .band = {600, 12000, 14000},
+                           .spacingHz = 27,
+                           .ringSeconds = 3.4f,
+                           .ringSlope = 0.35f}},
+    .surface = {.band = {1200, 9000, 14000}, .overtonesDb = 9, .partialsDb = -12, .muteSeconds = 1.5f},
     .rattle = Rattle{.part = chainLink,
                      .partCount = 5,
-                     .collisionsPerSecond = 130,
+                     .collisionsPerSecond = 65,
                      .riseMs = 12,
                      .settleSeconds = 2.2f,
-                     .throughBodyDb = 0,
+                     .throughBodyDb = -5,
                      .hitDb = {-2, 0},
-                     .sweepDb = {-5, -2}},
+                     .sweepDb = {-2, 0}},
     .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.42f, .scratchDb = 8, .rattleDb = -2},
     .lowOpen = {.beater = fingers, .position = 0.1f, .scratchDb = 9, .levelDb = -3},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.28f, .rattleDb = 2},
@@ -129,27 +132,27 @@ constexpr Recipe djembe{
              .overtones = {.levelDb = -2, .band = {850, 1500, 9000}, .spacingHz = 48, .ringSeconds = 0.2f},
              .glidePercent = 3},
     .surface =
-        {.band = {620, 1200, 9500}, .overtonesDb = 4, .partialsDb = -2, .grainDb = 1.1f, .hollow = Hollow{295, -0.4f}},
+        {.band = {600, 900, 7500}, .overtonesDb = 4, .partialsDb = 0, .grainDb = 1.1f, .hollow = Hollow{295, -0.4f}},
     .lowClosed = {.beater = palm, .position = 0.2f, .muteSeconds = 0.28f, .scratchDb = 4},
     .lowOpen = {.beater = fingers, .position = 0.02f, .scratchDb = -5},
-    .highClosed = {.beater = fingers, .position = 1, .muteSeconds = 0.18f, .scratchDb = 4},
+    .highClosed = {.beater = fingers, .position = 1, .muteSeconds = 0.21f, .scratchDb = 4},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2},
     .microphone = {.boothDb = -18}};
 
 /// A dimpled steel cylinder under a wire comb. Its open strokes are long scrapes.
 constexpr Recipe guira{
     .archiveName = "Guira.qsa",
-    .body = {.partials = {{{350, -3, -8, 0.4f}, // Harmonics
-                           {840, -2, -3, 0.4f}, // Harmonics
+    .body = {.partials = {{{350, -3, -8, 0.28f}, // Harmonics
+                           {840, -2, -3, 0.28f}, // Harmonics
                            {1590, -8, -5, 0.3f},
                            {2560, -9, -3, 0.26f}}},
              .overtones =
-                 {.levelDb = 3, .band = {1300, 8000, 14000}, .spacingHz = 75, .ringSeconds = 0.2f, .ringSlope = 0.5f}},
-    .surface = {.band = {2900, 7000, 12000},
-                .overtonesDb = 1,
+                 {.levelDb = 6, .band = {1300, 8000, 14000}, .spacingHz = 75, .ringSeconds = 0.2f, .ringSlope = 0.5f}},
+    .surface = {.band = {3000, 6000, 11000},
+                .overtonesDb = -4,
                 .partialsDb = -16,
-                .ridges = {.perSecond = {70, 260}, .depth = 0.75f},
-                .hollow = Hollow{560, 0.4f}},
+                .ridges = {.perSecond = {55, 200}, .depth = 0.85f},
+                .hollow = Hollow{560, 0.35f}},
     .lowClosed = {.beater = fingers, .position = 0.2f, .muteSeconds = 0.28f, .dragMs = 30, .scratchDb = 14},
     .lowOpen = {.beater = fingers, .position = 0.2f, .dragMs = 240, .scratchDb = 20, .levelDb = -1.5f},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.17f, .scratchDb = 10},
@@ -158,10 +161,10 @@ constexpr Recipe guira{
 /// An open tube of air, a little over a metre long, inside a dead wall with a spiral seam.
 constexpr Recipe cardboardPipe{
     .archiveName = "CardboardPipe.qsa",
-    .body = {.partials = {{{154, -4, -16, 0.34f},
-                           {309, 0, -8, 0.28f},
-                           {465, -2, -2, 0.22f},
-                           {620, -4, -2, 0.19f},
+    .body = {.partials = {{{154, -4, -16, 0.44f},
+                           {309, 0, -8, 0.38f},
+                           {465, -2, -2, 0.3f},
+                           {620, -4, -2, 0.24f},
                            {776, -7, -5, 0.16f},
                            {931, -12, -7, 0.14f},
                            {1240, 0, 2, 0.1f},    // Harmonics
@@ -172,10 +175,11 @@ constexpr Recipe cardboardPipe{
                 .partialsDb = -5,
                 .ridges = {.perSecond = {9, 24}, .depth = 0.12f},
                 .hollow = Hollow{155.5f, 0.6f}},
-    .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.17f, .scratchDb = 5},
+    .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.15f, .scratchDb = 5},
     .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = 3},
     .highClosed = {.beater = brushTip, .position = 0.95f, .muteSeconds = 0.13f},
-    .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 45, .scratchDb = -3}};
+    .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 45, .scratchDb = -3},
+    .microphone = {.boothDb = -25}};
 
 constexpr Recipe metalSpade{
     .archiveName = "MetalSpade.qsa",
@@ -232,7 +236,7 @@ constexpr Recipe ironSticks{
 /// A wooden jazz snare with a coated head.
 constexpr Recipe snareDrum1{
     .archiveName = "Snare1.qsa",
-    .body = {.partials = {{{228, 1, -6, 0.22f},
+    .body = {.partials = {{{228, 1, -6, 0.27f},
                            {312, -7, -6, 0.3f},
                            {401, -9, -3, 0.3f},
                            {528, -11, -4, 0.3f},
@@ -240,7 +244,7 @@ constexpr Recipe snareDrum1{
                            {905, -5, 0, 0.33f}}}, // Harmonics
              .overtones = {.levelDb = -2, .band = {480, 1500, 11000}, .spacingHz = 32, .ringSeconds = 0.24f},
              .glidePercent = 3},
-    .surface = {.band = {740, 3000, 11500}, .overtonesDb = 4, .partialsDb = -10},
+    .surface = {.band = {780, 3400, 12000}, .overtonesDb = 4, .partialsDb = -10},
     .rattle = Rattle{.part = snareWire({620, 2400, 11000}),
                      .collisionsPerSecond = 1500,
                      .riseMs = 7,
@@ -257,7 +261,7 @@ constexpr Recipe snareDrum1{
 /// A tight brass piccolo snare, whose shell pings.
 constexpr Recipe snareDrum2{
     .archiveName = "Snare2.qsa",
-    .body = {.partials = {{{302, 0, -8, 0.2f},
+    .body = {.partials = {{{302, 0, -8, 0.25f},
                            {431, -8, -6, 0.3f},
                            {553, -9, -3, 0.4f},
                            {716, -11, -4, 0.36f},
@@ -266,7 +270,7 @@ constexpr Recipe snareDrum2{
                            {2500, -3, 3, 0.35f}}}, // Harmonics
              .overtones = {.levelDb = -1, .band = {700, 2800, 13000}, .spacingHz = 36, .ringSeconds = 0.3f},
              .glidePercent = 2.5f},
-    .surface = {.band = {1000, 6000, 13500}, .overtonesDb = 1, .partialsDb = -9, .grainDb = 0.4f},
+    .surface = {.band = {1150, 7000, 13500}, .overtonesDb = 1, .partialsDb = -9, .grainDb = 0.4f},
     .rattle = Rattle{.part = snareWire({850, 3200, 12000}),
                      .collisionsPerSecond = 2000,
                      .riseMs = 4,
@@ -283,7 +287,7 @@ constexpr Recipe snareDrum2{
 /// A deep, slack snare with a rough calfskin head and loose wires.
 constexpr Recipe snareDrum3{
     .archiveName = "Snare3.qsa",
-    .body = {.partials = {{{177, -3, -5, 0.32f}, // Harmonics
+    .body = {.partials = {{{177, -3, -5, 0.37f}, // Harmonics
                            {251, -3, -5, 0.34f},
                            {308, -6, -2, 0.4f},
                            {392, -12, -5, 0.32f},
@@ -291,12 +295,12 @@ constexpr Recipe snareDrum3{
                            {611, -13, -6, 0.28f}}},
              .overtones = {.levelDb = -3, .band = {380, 1100, 9000}, .spacingHz = 28, .ringSeconds = 0.22f},
              .glidePercent = 4},
-    .surface = {.band = {600, 2200, 10000},
+    .surface = {.band = {560, 2600, 12000},
                 .overtonesDb = 5,
                 .partialsDb = -11,
                 .grainDb = 0.9f,
                 .grit = {.perSecond = 900, .levelDb = -11}},
-    .rattle = Rattle{.part = snareWire({500, 1900, 9500}),
+    .rattle = Rattle{.part = snareWire({560, 2300, 10500}),
                      .collisionsPerSecond = 800,
                      .riseMs = 10,
                      .settleSeconds = 0.66f,
@@ -314,8 +318,8 @@ constexpr Body lidFlap{.overtones = {.band = {450, 1200, 6000}, .spacingHz = 110
 /// Corrugated card over a shallow pocket of air, with a lid that flaps.
 constexpr Recipe pizzaBox{
     .archiveName = "PizzaBox.qsa",
-    .body = {.partials = {{{118, 0, -12, 0.22f}, // Harmonics
-                           {254, -2, -1, 0.19f}, // Harmonics
+    .body = {.partials = {{{118, 0, -12, 0.28f}, // Harmonics
+                           {254, -2, -1, 0.24f}, // Harmonics
                            {371, -10, -3, 0.12f},
                            {529, -11, -1, 0.1f},
                            {788, -14, -3, 0.08f}}},
@@ -336,7 +340,8 @@ constexpr Recipe pizzaBox{
     .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.17f, .rattleDb = -4},
     .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = -1},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.12f, .scratchDb = 7},
-    .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 60, .scratchDb = -3, .rattleDb = 4}};
+    .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 60, .scratchDb = -3, .rattleDb = 4},
+    .microphone = {.boothDb = -23}};
 
 constexpr Body cuppedJingle{
     .partials = {{{3150, -7, -7, 0.11f}, {5300, -2, -2, 0.11f}, {7400, 0, 0, 0.09f}}},
@@ -391,8 +396,8 @@ constexpr Recipe tambourine{
                      .riseMs = 6,
                      .settleSeconds = 0.45f,
                      .throughBodyDb = -13,
-                     .hitDb = {7, 8},
-                     .sweepDb = {-2, 4}},
+                     .hitDb = {5, 9},
+                     .sweepDb = {1, 6}},
     .lowClosed = {.beater = palm, .position = 0.1f, .muteSeconds = 0.14f, .scratchDb = 6, .rattleDb = -7},
     .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = -5},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.14f, .scratchDb = 6, .rattleDb = 6},
@@ -413,12 +418,12 @@ constexpr Recipe bakestone{.archiveName = "Bakestone.qsa",
                                                   .spacingHz = 210,
                                                   .ringSeconds = 0.42f,
                                                   .ringSlope = 0.45f}},
-                           .surface = {.band = {800, 4200, 7500},
+                           .surface = {.band = {1500, 5000, 6500},
                                        .overtonesDb = -3,
-                                       .partialsDb = -7,
+                                       .partialsDb = -5,
                                        .muteSeconds = 0.35f,
                                        .grainDb = 1.2f,
-                                       .grit = {.perSecond = 1400, .levelDb = -3}},
+                                       .grit = {.perSecond = 800, .levelDb = -2}},
                            .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.21f, .scratchDb = 2},
                            .lowOpen = {.beater = brushTip, .position = 0.1f, .scratchDb = -8},
                            .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.14f, .scratchDb = -1},
@@ -460,9 +465,9 @@ constexpr Recipe rustyBucket{
 /// A towel-damped snare through a cheap, overdriven microphone.
 constexpr Recipe lofiSnare{
     .archiveName = "snare.qsa",
-    .body = {.partials = {{{165, -2, -6, 0.24f}, // Harmonics
+    .body = {.partials = {{{165, -2, -6, 0.32f}, // Harmonics
                            {268, -7, -4, 0.2f},
-                           {390, -1, 2, 0.3f}, // Harmonics
+                           {390, -1, 2, 0.36f}, // Harmonics
                            {561, -10, -3, 0.18f},
                            {1120, -12, -3, 0.1f}}},
              .overtones = {.levelDb = -1, .band = {420, 1500, 7000}, .spacingHz = 30, .ringSeconds = 0.13f},
@@ -474,14 +479,14 @@ constexpr Recipe lofiSnare{
     .rattle = Rattle{.part = snareWire({700, 2600, 5500}),
                      .collisionsPerSecond = 1000,
                      .riseMs = 5,
-                     .settleSeconds = 0.4f,
+                     .settleSeconds = 0.45f,
                      .buzzHz = 165,
                      .throughBodyDb = -5,
                      .hitDb = {-5, -8},
                      .sweepDb = {-15, -11}},
-    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.17f, .scratchDb = -2},
+    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.13f, .scratchDb = -2},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3},
-    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.14f},
+    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.12f},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -2, .rattleDb = 4},
     .microphone = {.band = {120, 6000, 5200}, .boothDb = -18, .drive = 2.6f}};
 

@@ -23,6 +23,11 @@ void scale(Signal& signal, float gain) {
         sample *= gain;
 }
 
+Signal product(Signal first, const Signal& second) {
+    std::transform(first.begin(), first.end(), second.begin(), first.begin(), std::multiplies{});
+    return first;
+}
+
 void add(Signal& mix, const Signal& layer, float gain) {
     mix.resize(std::max(mix.size(), layer.size()));
     for (std::size_t i = 0; i < layer.size(); ++i)

@@ -32,6 +32,9 @@ inline constexpr float pi = std::numbers::pi_v<float>;
 
 void scale(Signal& signal, float gain);
 
+/// Frame by frame, of two signals of one length.
+[[nodiscard]] Signal product(Signal first, const Signal& second);
+
 /// Adds `layer`, lengthening `mix` if need be.
 void add(Signal& mix, const Signal& layer, float gain = 1);
 

@@ -1,0 +1,238 @@
+#include "content/sound/instruments/Filters.h"
+#include "engine/InstrumentTables.h"
+#include "tests/content/sound/BuiltInstrument.h"
+
+#include <gmock/gmock.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <numeric>
+#include <set>
+
+namespace vispel::test {
+namespace {
+
+using content::framesIn;
+using content::magnitudeOf;
+using content::peakOf;
+using content::sampleRateHz;
+
+constexpr std::array hitKeySets{lowClosed, lowOpen, highClosed, highOpen};
+
+float decibels(double powerRatio) {
+    return static_cast<float>(10 * std::log10(powerRatio + 1e-20));
+}
+
+float rmsDb(std::span<const float> signal) {
+    return decibels(std::pow(magnitudeOf(signal), 2) / static_cast<double>(signal.size()));
+}
+
+float loudnessDb(const Signal& signal) {
+    return rmsDb(content::weightedForLoudness(signal));
+}
+
+float meanOf(const Signal& signal) {
+    return std::accumulate(signal.begin(), signal.end(), 0.0f) / static_cast<float>(signal.size());
+}
+
+/// The summed power spectra of sounds of up to 0.74 s.
+class Spectrum {
+public:
+    void add(Signal sound) {
+        static const juce::dsp::FFT fft(order);
+        sound.resize(2 * size);
+        fft.performFrequencyOnlyForwardTransform(sound.data());
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            power[bin] += sound[bin] * sound[bin];
+    }
+
+    [[nodiscard]] double between(float lowHz, float highHz) const {
+        return std::accumulate(power.begin() + binOf(lowHz), power.begin() + binOf(highHz), 0.0);
+    }
+
+    [[nodiscard]] float shareDb(float lowHz, float highHz) const {
+        return decibels(between(lowHz, highHz) / between(20, 20000));
+    }
+
+    /// The centre of the power on a scale of octaves.
+    [[nodiscard]] double meanPitchHz() const {
+        double octaves = 0;
+        for (int bin = binOf(20); bin < binOf(20000); ++bin)
+            octaves += power[static_cast<std::size_t>(bin)] * std::log2(bin);
+        return std::exp2(octaves / between(20, 20000)) * sampleRateHz / size;
+    }
+
+    /// How far the power within 3 % of `hz` stands above the median of the octave around it.
+    [[nodiscard]] float prominenceDb(float hz) const {
+        std::vector<double> octave(power.begin() + binOf(0.7f * hz), power.begin() + binOf(1.4f * hz));
+        std::sort(octave.begin(), octave.end());
+        const double density = between(0.97f * hz, 1.03f * hz) / (binOf(1.03f * hz) - binOf(0.97f * hz));
+        return decibels(density / octave[octave.size() / 2]);
+    }
+
+    /// The RMS difference in shape, over the sixths of an octave. What lies 40 dB down counts as equal.
+    [[nodiscard]] float distanceDb(const Spectrum& other) const {
+        constexpr float step = 1.1225f, floorDb = -40;
+        Signal differences;
+        for (float hz = 63; hz < 15000; hz *= step)
+            differences.push_back(std::max(shareDb(hz, step * hz), floorDb) -
+                                  std::max(other.shareDb(hz, step * hz), floorDb));
+        return content::gainOf(rmsDb(differences));
+    }
+
+private:
+    static constexpr int order = 15;
+    static constexpr std::size_t size = 1 << order;
+    static int binOf(float hz) { return juce::roundToInt(hz * size / sampleRateHz); }
+
+    std::vector<double> power = std::vector<double>(size / 2);
+};
+
+Spectrum spectrumOf(BuiltInstrument& instrument, int keySet, int velocity) {
+    Spectrum spectrum;
+    for (int repeat = 0; repeat < 8; ++repeat)
+        spectrum.add(instrument.play(keySet, velocity, 0.7f));
+    return spectrum;
+}
+
+Spectrum sweepSpectrumOf(BuiltInstrument& instrument, float modulation) {
+    Spectrum spectrum;
+    for (int repeat = 0; repeat < 5; ++repeat)
+        spectrum.add(instrument.sweep(modulation, 0.7f));
+    return spectrum;
+}
+
+/// Repeated differences leave only the very top of the spectrum, where a sweep has nothing and a click has plenty.
+Signal clicksIn(Signal signal) {
+    for (int pass = 0; pass < 12; ++pass)
+        std::adjacent_difference(signal.begin(), signal.end(), signal.begin());
+    return signal;
+}
+
+class InstrumentArchive : public testing::TestWithParam<std::size_t> {
+protected:
+    BuiltInstrument instrument{InstrumentArchiveTable[GetParam()]};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Built, InstrumentArchive, testing::Range<std::size_t>(0, instrumentCount), [](const auto& row) {
+        return juce::String(InstrumentArchiveTable[row.param]).upToLastOccurrenceOf(".", false, false).toStdString();
+    });
+
+TEST_P(InstrumentArchive, EveryVelocitySoundsAndNeverTheSameTwiceRunning) {
+    for (int keySet = brushOn; keySet <= highOpen; ++keySet)
+        for (int velocity = 0; velocity <= 127; ++velocity) {
+            const Signal first = instrument.play(keySet, velocity, 0.05f);
+            ASSERT_GT(peakOf(first), 0.1f) << "key set " << keySet << ", velocity " << velocity;
+            ASSERT_NE(first, instrument.play(keySet, velocity, 0.05f))
+                << "key set " << keySet << ", velocity " << velocity;
+        }
+}
+
+TEST_P(InstrumentArchive, SamplesHaveNoClippingOffsetOrClickAtEitherEnd) {
+    for (int keySet = brushOn; keySet <= highOpen; ++keySet) {
+        SCOPED_TRACE(testing::Message() << "key set " << keySet);
+        const std::vector<Signal> variants = instrument.variantsOf(keySet);
+        EXPECT_GE(variants.size(), 8u);
+        for (const Signal& variant : variants) {
+            ASSERT_GT(variant.size(), framesIn(0.15f)) << "cut short, or choked by itself";
+            EXPECT_LT(peakOf(variant), 0.96f);
+            EXPECT_LT(std::abs(meanOf(variant)), 1e-4f);
+            EXPECT_LT(peakOf(std::span(variant).first(2)), 0.01f);
+            EXPECT_LT(peakOf(std::span(variant).last(64)), 2e-4f);
+        }
+    }
+}
+
+TEST_P(InstrumentArchive, LoopsAreLongUnequalCleanAndSeamless) {
+    std::set<std::size_t> lengths;
+    const std::vector<Signal> loops = instrument.loopsPlayedTwice();
+    for (const Signal& twice : loops) {
+        const std::size_t seam = twice.size() / 2, nearby = framesIn(0.03f);
+        lengths.insert(seam);
+        EXPECT_GE(seam, framesIn(2));
+        EXPECT_LT(peakOf(twice), 0.96f);
+        EXPECT_LT(std::abs(meanOf(twice)), 1e-3f);
+
+        const Signal clicks = clicksIn(twice);
+        EXPECT_LT(rmsDb(std::span(clicks).subspan(seam, 12)), rmsDb(std::span(clicks).last(seam)) + 10) << seam;
+        const std::span<const float> sound(twice);
+        EXPECT_NEAR(rmsDb(sound.subspan(seam - nearby, nearby)), rmsDb(sound.subspan(seam, nearby)), 5) << seam;
+    }
+    EXPECT_GE(loops.size(), 5u);
+    EXPECT_EQ(lengths.size(), loops.size());
+}
+
+TEST_P(InstrumentArchive, OnlyAClosedHitChokesAndOnlyItsOpenPartner) {
+    for (int ringing = brushOn; ringing <= highOpen; ++ringing)
+        for (int next = brushOn; next <= highOpen; ++next) {
+            instrument.play(ringing, 100, 0.005f);
+            instrument.sampler.noteOn(next, 0, 1, 0, 1); // Softly played, and itself inaudible.
+            instrument.listen(framesIn(0.05f));
+            const bool choked = peakOf(instrument.listen(framesIn(0.05f))) == 0;
+            EXPECT_EQ(choked, (next == lowClosed && ringing == lowOpen) || (next == highClosed && ringing == highOpen))
+                << "key set " << next << " over " << ringing;
+        }
+}
+
+TEST_P(InstrumentArchive, OpenHitsRingLongerAndTheSecondLaneIsHigher) {
+    const auto tailDb = [this](int keySet) {
+        const Signal hit = instrument.play(keySet, 100, 0.4f);
+        return rmsDb(std::span(hit).subspan(framesIn(0.06f))) - rmsDb(hit);
+    };
+    EXPECT_GT(tailDb(lowOpen), tailDb(lowClosed) + 2);
+    EXPECT_GT(tailDb(highOpen), tailDb(highClosed) + 2);
+
+    const auto pitchHz = [this](int keySet) { return spectrumOf(instrument, keySet, 100).meanPitchHz(); };
+    EXPECT_GT(pitchHz(highClosed), 1.3 * pitchHz(lowClosed));
+    EXPECT_GT(pitchHz(highOpen), 1.3 * pitchHz(lowOpen));
+}
+
+TEST_P(InstrumentArchive, TimbreFollowsVelocityAndSpeed) {
+    for (const int keySet : hitKeySets)
+        EXPECT_GT(spectrumOf(instrument, keySet, 0).distanceDb(spectrumOf(instrument, keySet, 127)), 2) << keySet;
+    EXPECT_GT(sweepSpectrumOf(instrument, 1).shareDb(4000, 20000),
+              sweepSpectrumOf(instrument, 0.01f).shareDb(4000, 20000) + 1);
+}
+
+TEST_P(InstrumentArchive, IsAsLoudAsThePresetsExpectAndSmallEnoughToLoadAtOnce) {
+    for (const int keySet : hitKeySets)
+        for (const int velocity : {0, 127})
+            EXPECT_NEAR(loudnessDb(instrument.play(keySet, velocity, 0.15f)), -22, 3.6) << keySet << " at " << velocity;
+    for (const float modulation : {0.01f, 0.5f, 1.0f})
+        EXPECT_NEAR(loudnessDb(instrument.sweep(modulation, 3)), -14.5, 3) << modulation;
+    EXPECT_LT(instrument.file.getSize(), 8 << 20);
+}
+
+TEST_P(InstrumentArchive, ResonatesWhereHarmonicsWorks) {
+    const Spectrum low = spectrumOf(instrument, lowOpen, 100), high = spectrumOf(instrument, highOpen, 100);
+    const Spectrum sweep = sweepSpectrumOf(instrument, 0.6f);
+    for (const Resonance& resonance : InstrumentResonanceTable[GetParam()]) {
+        const float hz = resonance.frequencyHz;
+        EXPECT_GT(std::max(low.prominenceDb(hz), high.prominenceDb(hz)), 4) << hz << " Hz in the hits";
+        EXPECT_GT(sweep.prominenceDb(hz), 2) << hz << " Hz in the sweep";
+    }
+}
+
+TEST(InstrumentArchives, NoTwoSoundAlike) {
+    std::vector<std::array<Spectrum, 3>> spectra;
+    for (const char* archiveName : InstrumentArchiveTable) {
+        BuiltInstrument instrument(archiveName);
+        spectra.push_back({sweepSpectrumOf(instrument, 0.5f), spectrumOf(instrument, lowOpen, 80),
+                           spectrumOf(instrument, highOpen, 80)});
+    }
+    // Two takes of one instrument are 1 to 1.5 dB apart.
+    for (std::size_t a = 0; a < spectra.size(); ++a)
+        for (std::size_t b = 0; b < a; ++b)
+            for (std::size_t sound = 0; sound < spectra[a].size(); ++sound)
+                EXPECT_GT(spectra[a][sound].distanceDb(spectra[b][sound]), 3)
+                    << InstrumentArchiveTable[a] << " and " << InstrumentArchiveTable[b] << " in sound " << sound;
+}
+
+TEST(InstrumentArchives, TheTwoCrossedFilesHoldWhatTheirMenuLabelsPromise) {
+    BuiltInstrument pandeiro("Tambourine.qsa"), tambourine("Pandeiro.qsa");
+    EXPECT_GT(spectrumOf(pandeiro, lowOpen, 100).shareDb(20, 200), -3) << "a deep skin";
+    EXPECT_GT(spectrumOf(tambourine, highOpen, 100).shareDb(8000, 20000), -3) << "bright jingles";
+}
+
+} // namespace
+} // namespace vispel::test
