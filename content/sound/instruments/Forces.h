@@ -19,7 +19,7 @@ namespace vispel::content {
 /// The weight of a beater: one blow at `spreadSeconds`, and lighter ones from what lands just before and after.
 [[nodiscard]] Signal blow(float contactSeconds, float spreadSeconds, Random& random);
 
-/// The countless small impacts of bristles that cross a surface under `pressure`, at a `speed` from 0 to 1.
+/// The countless small impacts of bristles that cross a surface under `pressure`, at a `speed` of about 0 to 1.
 [[nodiscard]] Signal friction(const Surface& surface, const Signal& pressure, float speed, Random& random);
 
 /// How hard loose parts move after a blow at `startSeconds`: a quick rise, a fast drop and a lingering end.

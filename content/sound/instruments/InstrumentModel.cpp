@@ -54,10 +54,12 @@ Signal InstrumentModel::hit(const Stroke& stroke, float effort, Random& random) 
     const float spreadSeconds = stroke.beater.spreadMs.at(effort) * secondsPerMs;
     const Signal pressure = landingPressure(spreadSeconds, stroke.dragMs * secondsPerMs * random.factor(0.06f));
     const float scratchDb = stroke.beater.scratchDb.at(effort) + stroke.scratchDb + 0.6f * random.normal();
+    // Accents at the edge are whipped, while strokes at the centre are laid on.
+    const float speed = 0.1f + 0.6f * effort + 0.4f * stroke.position;
 
     Signal sound;
     addAtLevel(sound, thump(response, stroke.beater, effort, random), 0);
-    addAtLevel(sound, scratch(response, pressure, 0.3f + 0.7f * effort, random), scratchDb);
+    addAtLevel(sound, scratch(response, pressure, speed, random), scratchDb);
     if (const auto& loose = recipe.rattle) {
         // Loose parts go on for longer after a hard hit, and a muted body soon stops feeding them.
         const float freeSeconds = loose->settleSeconds * (0.8f + 0.3f * effort);

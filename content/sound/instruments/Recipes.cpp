@@ -1,7 +1,5 @@
 #include "content/sound/instruments/Recipe.h"
 
-#include <array>
-
 // Partials are {Hz, dB at the centre, dB at the edge, ring seconds} and bands {low, knee, high} in Hz. In each body
 // the two partials marked "Harmonics" lie where the engine's control of that name boosts and cuts.
 
@@ -12,7 +10,7 @@ namespace {
 constexpr Beater brush{.contactMs = {2.6f, 1.9f}, .spreadMs = {17, 10}, .scratchDb = {3, -8}};
 constexpr Beater brushSlap{.contactMs = {1.3f, 0.8f}, .spreadMs = {12, 7}, .scratchDb = {5, -1}};
 /// The tips of the wires alone, on things too stiff to give.
-constexpr Beater brushTip{.contactMs = {0.5f, 0.22f}, .spreadMs = {6, 3}, .scratchDb = {0, -4}};
+constexpr Beater brushTip{.contactMs = {0.65f, 0.2f}, .spreadMs = {6, 3}, .scratchDb = {0, -4}};
 /// A thick bundle of reeds.
 constexpr Beater broom{.contactMs = {2.8f, 1.4f}, .spreadMs = {9, 5}, .scratchDb = {-8, -13}};
 constexpr Beater palm{.contactMs = {3.6f, 1.7f}, .spreadMs = {4, 2.5f}, .scratchDb = {-20, -16}};
@@ -69,7 +67,7 @@ constexpr Recipe cajon{
 /// A shallow single-headed drum with a fan of wires under its skin.
 constexpr Recipe pancake{
     .archiveName = "Pancake.qsa",
-    .body = {.partials = {{{159, -11, -11, 0.32f}, // Harmonics
+    .body = {.partials = {{{159, -16, -9, 0.32f}, // Harmonics
                            {326, 0, -6, 0.42f},
                            {508, -9, -3, 0.28f},
                            {630, -3, 1, 0.36f}, // Harmonics
@@ -154,7 +152,7 @@ constexpr Recipe guira{
                 .ridges = {.perSecond = {55, 200}, .depth = 0.85f},
                 .hollow = Hollow{560, 0.35f}},
     .lowClosed = {.beater = fingers, .position = 0.2f, .muteSeconds = 0.28f, .dragMs = 30, .scratchDb = 14},
-    .lowOpen = {.beater = fingers, .position = 0.2f, .dragMs = 240, .scratchDb = 20, .levelDb = -1.5f},
+    .lowOpen = {.beater = fingers, .position = 0.2f, .dragMs = 240, .scratchDb = 16, .levelDb = -1.5f},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.17f, .scratchDb = 10},
     .highOpen = {.beater = brushTip, .position = 0.9f, .dragMs = 130, .scratchDb = 12}};
 
@@ -245,7 +243,7 @@ constexpr Recipe snareDrum1{
              .overtones = {.levelDb = -2, .band = {480, 1500, 11000}, .spacingHz = 32, .ringSeconds = 0.24f},
              .glidePercent = 3},
     .surface = {.band = {780, 3400, 12000}, .overtonesDb = 4, .partialsDb = -10},
-    .rattle = Rattle{.part = snareWire({620, 2400, 11000}),
+    .rattle = Rattle{.part = snareWire({660, 3200, 11500}),
                      .collisionsPerSecond = 1500,
                      .riseMs = 7,
                      .settleSeconds = 0.6f,
@@ -267,7 +265,7 @@ constexpr Recipe snareDrum2{
                            {716, -11, -4, 0.36f},
                            {905, -3, 2, 0.45f}, // Harmonics
                            {1335, -13, -5, 0.45f},
-                           {2500, -3, 3, 0.35f}}}, // Harmonics
+                           {2500, 0, 7, 0.35f}}}, // Harmonics
              .overtones = {.levelDb = -1, .band = {700, 2800, 13000}, .spacingHz = 36, .ringSeconds = 0.3f},
              .glidePercent = 2.5f},
     .surface = {.band = {1150, 7000, 13500}, .overtonesDb = 1, .partialsDb = -9, .grainDb = 0.4f},
@@ -373,11 +371,11 @@ constexpr Recipe pandeiro{
 
 constexpr Body brassJingle{
     .partials = {{{2700, -16, -16, 0.5f},
-                  {5450, -8, -8, 0.42f},
-                  {7400, -3, -3, 0.36f},
-                  {9500, 1, 1, 0.32f},
-                  {11600, -6, -6, 0.24f},
-                  {14800, -4, -4, 0.2f}}},
+                  {5450, -10, -10, 0.42f},
+                  {7400, -4, -4, 0.36f},
+                  {9500, 3, 3, 0.32f},
+                  {11600, -3, -3, 0.24f},
+                  {14800, -2, -2, 0.2f}}},
     .overtones = {.levelDb = -2, .band = {2600, 14000, 17000}, .spacingHz = 240, .ringSeconds = 0.7f}};
 
 /// A tight head and bright, free jingles. The menu's "Tambourine" loads the file of this name.
@@ -485,10 +483,10 @@ constexpr Recipe lofiSnare{
                      .hitDb = {-5, -8},
                      .sweepDb = {-15, -11}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.13f, .scratchDb = -2},
-    .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3},
+    .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3, .rattleDb = 2},
     .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.12f},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -2, .rattleDb = 4},
-    .microphone = {.band = {120, 6000, 5200}, .boothDb = -18, .drive = 2.6f}};
+    .microphone = {.band = {120, 6000, 5200}, .boothDb = -23, .drive = 2.6f}};
 
 constexpr std::array recipes{frameDrum,     cajon,      pancake,    cymbalChains, djembe,      guira,
                              cardboardPipe, metalSpade, ironSticks, snareDrum1,   snareDrum2,  snareDrum3,
