@@ -3,6 +3,7 @@
 #include "resources/EmbeddedResources.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vispel {
 namespace {

@@ -103,7 +103,7 @@ void addEcho(RoomResponse& response, const Metres& path, double directDistance, 
         echo[i] = gaussian(random) * scatterLevel * std::exp(-secondsAt(i) / scatterSeconds);
 
     // Were all echoes of one sign, their bass would pile up into a thump.
-    echo[0] = std::sqrt(mirrored) * (bounces == 1 || random.nextBool() ? 1 : -1);
+    echo[0] = std::sqrt(mirrored) * (random.nextBool() ? 1 : -1);
 
     const double seconds = (distance - directDistance) / speedOfSound + between(random, 0, roughnessSeconds * bounces);
     for (std::size_t side = 0; side < response.size(); ++side) {
@@ -245,7 +245,7 @@ void addRinging(RoomResponse& response, const RoomRecipe& recipe, juce::Random& 
 }
 
 void fadeOut(RoomResponse& response) {
-    constexpr double fadedShare = 0.15;
+    constexpr double fadedShare = 0.25;
     const double end = secondsAt(response[0].size() - 1);
     shape(response, [end](double seconds) { return equalPowerRise(seconds, end, end * (1 - fadedShare)); });
 }
