@@ -44,6 +44,7 @@ target_compile_definitions(vispel_juce
         JUCE_PLUGINHOST_VST=1
         JUCE_PLUGINHOST_VST3=1
         JUCE_USE_CURL=0
+        $<$<BOOL:${MINGW}>:JUCE_USE_DIRECTWRITE=0>
         JUCE_USE_FLAC=0
         JUCE_USE_OGGVORBIS=0
         JUCE_VST3_CAN_REPLACE_VST2=0
