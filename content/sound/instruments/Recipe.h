@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // What an instrument is made of. Levels compare energies, and a ring time is the time to fall by 60 dB.

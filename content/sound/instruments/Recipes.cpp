@@ -113,9 +113,9 @@ constexpr Recipe cymbalChains{
                      .hitDb = {-2, 0},
                      .sweepDb = {-2, 0}},
     .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.42f, .scratchDb = 8, .rattleDb = -2},
-    .lowOpen = {.beater = fingers, .position = 0.1f, .scratchDb = 9, .levelDb = -3},
+    .lowOpen = {.beater = fingers, .position = 0.1f, .scratchDb = 9, .levelDb = -2},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.28f, .rattleDb = 2},
-    .highOpen = {.beater = rod, .position = 0.9f, .scratchDb = 14, .rattleDb = 2, .levelDb = -3}};
+    .highOpen = {.beater = rod, .position = 0.9f, .scratchDb = 14, .rattleDb = 2, .levelDb = -1.5f}};
 
 constexpr Recipe djembe{
     .archiveName = "Djembe.qsa",

@@ -13,12 +13,12 @@ constexpr float longestOneShotSeconds = 2.4f;
 constexpr float inaudibleDb = -72;
 
 Signal boothResponse(float levelDb) {
-    constexpr float firstReflectionSeconds = 0.006f;
+    constexpr float firstReflectionSeconds = 0.006f, lastReflectionSeconds = 0.6f;
     const Body air{.overtones = {.band = {110, 5000, 14000}, .spacingHz = 3, .ringSeconds = 0.4f, .ringSlope = 0.1f}};
     Random random("booth");
     const Resonator booth(air, random);
     Signal reflections = booth.blend(booth.respondTo({.position = 0.5f}));
-    reflections.resize(framesIn(0.6f));
+    reflections.resize(framesIn(lastReflectionSeconds));
     reflections.insert(reflections.begin(), framesIn(firstReflectionSeconds), 0.0f);
 
     Signal response{1};
@@ -33,8 +33,7 @@ void setLoudness(Signal& sound, std::size_t frames, float loudnessDb) {
     scale(sound, gainOf(loudnessDb) / loudness);
 }
 
-/// Rounds off the rare highest peaks. They are single frames of noise, so this cannot be heard, and it lets the
-/// sweeps be as loud as the engine needs them.
+/// Rounds off the rare highest peaks, as tape would, so that the sweeps can be as loud as the engine needs them.
 void limit(Signal& sound) {
     constexpr float knee = 0.6f, ceiling = 0.95f;
     for (float& sample : sound)
