@@ -1,5 +1,6 @@
 #include "engine/effects/reverb/DampedComb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -76,7 +77,7 @@ void ModulatedComb::process(std::span<const float> input, std::span<Float4> sum)
 }
 
 void ModulatedComb::addWanderingTaps(std::span<Float4> sum) noexcept {
-    // Two short loops overlap their rounds in the processor far better than one long one.
+    // A loop of its own, or every read below would wait for the sine that places it.
     const auto offsets = std::span{tapOffsets}.first(sum.size());
     lfo.render(offsets, depth);
 
