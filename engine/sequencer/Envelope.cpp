@@ -57,9 +57,11 @@ EnvelopePoint Envelope::findNearestPoint(float x) const {
         return x < points.back().x / 2 ? points.front() : points.back();
 
     // On a tie the fixed points win, and then the earlier of two movable ones.
-    const auto distance = [x](const EnvelopePoint& point) { return std::abs(x - point.x); };
-    const auto& nearestMovable = *std::ranges::min_element(points.begin() + 1, points.end() - 1, {}, distance);
-    return std::ranges::min({points.front(), points.back(), nearestMovable}, {}, distance);
+    const auto nearer = [x](const EnvelopePoint& a, const EnvelopePoint& b) {
+        return std::abs(x - a.x) < std::abs(x - b.x);
+    };
+    const auto nearestMovable = std::min_element(points.begin() + 1, points.end() - 1, nearer);
+    return std::min({points.front(), points.back(), *nearestMovable}, nearer);
 }
 
 EnvelopePoint Envelope::findSegmentStart(float x) const {

@@ -226,7 +226,7 @@ void Sequencer::followHost(const HostTransport& host) noexcept {
 
 void Sequencer::serveRequests(bool hostStopped) noexcept {
     serveSlotRequest(requestedPatternSlot, patternSlot);
-    // Only the envelope of a slot is restarted when another slot takes over from it, so it has to be put back in step.
+    // A slot that another took over from has had its envelope restarted but not its strokes: put them back in step.
     if (serveSlotRequest(requestedEnvelopeSlot, envelopeSlot))
         envelopes[envelopeSlot].setStartPosition(strokeLists[envelopeSlot].getStartPosition());
 
