@@ -10,6 +10,7 @@ constexpr int shortestNameLength = 2;
 constexpr float fieldWidth = 200, fieldHeight = 24, fieldRise = 9.6f; // A rise is measured up from the middle.
 constexpr float panelWidth = 214, panelHeight = 78, panelRise = 28;
 constexpr float cornerRadius = 4, fieldFontHeight = 18, captionOffset = 11;
+constexpr int fieldTopIndent = 2; // Centres the line, and so keeps its highlight off the lower edge.
 constexpr int gapBelowField = 5, gapBetweenButtons = 8;
 constexpr int errorLineHeight = 20, gapAboveErrorLine = 4;
 
@@ -25,6 +26,7 @@ PMTextInput::PMTextInput() {
     setColour(highlightedTextColourId, juce::Colour{fieldFaceColour});
     setColour(juce::CaretComponent::caretColourId, juce::Colour{fieldInkColour});
     setFont(PMLook::regularFont().withHeight(fieldFontHeight));
+    setIndents(getLeftIndent(), fieldTopIndent);
 }
 
 PMSaveAs::PMSaveAs(Delegate& owner) : delegate(owner), nameCaption(PMLook::nameCaption()), errorLine(cornerRadius) {
