@@ -7,6 +7,8 @@ namespace vispel {
 /// A page of a `QSTabButtons` row, with a cached background of its own.
 class QSTab : public juce::Component, public QSBackgroundLayer, public QSBackground::Delegate {
 public:
+    QSTab() { setOpaque(true); }
+
     void paint(juce::Graphics& g) override { background.paint(g, getLocalBounds().toFloat()); }
 
     /// Rebuilds the background. A page that has children lays them out first, and then calls this.
