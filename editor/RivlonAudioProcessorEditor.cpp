@@ -20,7 +20,8 @@ int tooltipWidthFor(int index) {
 } // namespace
 
 RivlonAudioProcessorEditor::RivlonAudioProcessorEditor(RivlonAudioProcessor& owner)
-    : AudioProcessorEditor(owner), plugin(owner),
+    : AudioProcessorEditor(owner),
+      plugin(owner),
       archive(AppDataFolder::resolve(product::name, "appdata/Assets.qsa", owner.getDataFolder())),
       presets(owner.presetLibrary, *this, EditorStyles::makePresetBarStyle(archive, WindowLayout::fieldHeight, 17)) {
     setOpaque(true);
@@ -72,8 +73,9 @@ void RivlonAudioProcessorEditor::setUpPages() {
 }
 
 void RivlonAudioProcessorEditor::addTab(const juce::String& imageName, float width, QSTab& page) {
-    auto button = std::make_unique<QSRadioButtons::RadioButton>(
-        loadImage(imageName + "_default.png"), loadImage(imageName + "_active.png"), loadImage(imageName + "_hover.png"));
+    auto button = std::make_unique<QSRadioButtons::RadioButton>(loadImage(imageName + "_default.png"),
+                                                                loadImage(imageName + "_active.png"),
+                                                                loadImage(imageName + "_hover.png"));
     tabRow.addTab(std::move(button), width, WindowLayout::tabHeight, 0, &page);
 }
 

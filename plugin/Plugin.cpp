@@ -1,13 +1,13 @@
-#include "engine/RivlonAudioProcessor.h"
+#include "editor/RivlonAudioProcessorEditor.h"
 
 namespace vispel {
 
 bool RivlonAudioProcessor::hasEditor() const {
-    return false;
+    return true;
 }
 
 juce::AudioProcessorEditor* RivlonAudioProcessor::createEditor() {
-    return nullptr;
+    return new RivlonAudioProcessorEditor(*this);
 }
 
 } // namespace vispel

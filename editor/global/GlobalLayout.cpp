@@ -23,20 +23,44 @@ struct Spacing {
     float tonePitch;
 };
 
-constexpr Spacing normalSpacing{.curveHeight = 40, .aroundKnob = 16, .aboveFader = 10, .belowFader = 30,
-    .stripLift = 0, .panLift = 0, .bracketDrop = 38, .reverbShare = 0.35f, .effectsShare = 0.65f,
-    .reverbDrop = 8, .roomDrop = 2, .decayDrop = 69, .roomPopupLift = 70, .tonePitch = 82};
+constexpr Spacing normalSpacing{.curveHeight = 40,
+                                .aroundKnob = 16,
+                                .aboveFader = 10,
+                                .belowFader = 30,
+                                .stripLift = 0,
+                                .panLift = 0,
+                                .bracketDrop = 38,
+                                .reverbShare = 0.35f,
+                                .effectsShare = 0.65f,
+                                .reverbDrop = 8,
+                                .roomDrop = 2,
+                                .decayDrop = 69,
+                                .roomPopupLift = 70,
+                                .tonePitch = 82};
 
-constexpr Spacing compactSpacing{.curveHeight = 30, .aroundKnob = 7, .aboveFader = 5, .belowFader = 10,
-    .stripLift = 15, .panLift = 20, .bracketDrop = 32, .reverbShare = 0.43f, .effectsShare = 0.76f,
-    .reverbDrop = 0, .roomDrop = 0, .decayDrop = 67, .roomPopupLift = 170, .tonePitch = 78};
+constexpr Spacing compactSpacing{.curveHeight = 30,
+                                 .aroundKnob = 7,
+                                 .aboveFader = 5,
+                                 .belowFader = 10,
+                                 .stripLift = 15,
+                                 .panLift = 20,
+                                 .bracketDrop = 32,
+                                 .reverbShare = 0.43f,
+                                 .effectsShare = 0.76f,
+                                 .reverbDrop = 0,
+                                 .roomDrop = 0,
+                                 .decayDrop = 67,
+                                 .roomPopupLift = 170,
+                                 .tonePitch = 78};
 
 /// The lines that divide the page into its sections.
 struct Sections {
     Sections(int pageWidth, int pageHeight, const Spacing& spacing)
         : width(static_cast<float>(std::max(smallestWidth, pageWidth))),
-          height(static_cast<float>(std::max(smallestHeight, pageHeight))), pageRight(static_cast<float>(pageWidth)),
-          roomTop(height * spacing.reverbShare), voiceTop(height * spacing.effectsShare) {}
+          height(static_cast<float>(std::max(smallestHeight, pageHeight))),
+          pageRight(static_cast<float>(pageWidth)),
+          roomTop(height * spacing.reverbShare),
+          voiceTop(height * spacing.effectsShare) {}
 
     float width, height, pageRight, roomTop, voiceTop;
 
@@ -60,7 +84,8 @@ void placeMixer(GlobalLayout& layout, const Sections& sections, const Spacing& s
     const float knobOffset = spacing.curveHeight + spacing.aroundKnob;
     const float meterOffset = knobOffset + smallKnob + spacing.aroundKnob;
     const float faderOffset = meterOffset + meterHeight + spacing.aboveFader;
-    const float faderHeight = std::min(tallestFader, sections.height - roomAroundStrips - faderOffset - spacing.belowFader);
+    const float faderHeight =
+        std::min(tallestFader, sections.height - roomAroundStrips - faderOffset - spacing.belowFader);
     const float top = (sections.height - faderOffset - faderHeight - spacing.belowFader) / 2 - spacing.stripLift;
 
     const auto faderAt = [&](float x) { return wholePixels(x, top + faderOffset, stripWidth, faderHeight); };
@@ -150,12 +175,13 @@ std::vector<Area> makeSeparators(const Sections& sections, bool compact) {
     const auto fromEffectsLeft = [&](float y, float right) {
         return wholePixels(sections.effectsLeft, y, 0, 1).withRight(static_cast<int>(right));
     };
-    return {vertical(sections.masterLeft, 0, sections.height),
-            vertical(sections.effectsLeft, 0, sections.height),
-            vertical(sections.toneLeft, 0, compact ? sections.height : sections.voiceTop),
-            vertical(compact ? sections.compactVoiceSplit : sections.normalVoiceSplit, sections.voiceTop, sections.height),
-            fromEffectsLeft(sections.roomTop, sections.toneLeft),
-            fromEffectsLeft(sections.voiceTop, compact ? sections.toneLeft : sections.pageRight)};
+    return {
+        vertical(sections.masterLeft, 0, sections.height),
+        vertical(sections.effectsLeft, 0, sections.height),
+        vertical(sections.toneLeft, 0, compact ? sections.height : sections.voiceTop),
+        vertical(compact ? sections.compactVoiceSplit : sections.normalVoiceSplit, sections.voiceTop, sections.height),
+        fromEffectsLeft(sections.roomTop, sections.toneLeft),
+        fromEffectsLeft(sections.voiceTop, compact ? sections.toneLeft : sections.pageRight)};
 }
 
 } // namespace

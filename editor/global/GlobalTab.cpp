@@ -18,15 +18,21 @@ constexpr std::array<StripRow, GlobalLayout::stripCount> stripRows{{
     {parameter::brushGain, parameter::brushCurve, "Brush", "fader_handle_brush.png", "icon_brush.png"},
     {parameter::brushOnGain, parameter::brushOnCurve, "Brush On", "fader_handle_brush.png", "icon_brush_on.png"},
     {parameter::brushOffGain, parameter::brushOffCurve, "Brush Off", "fader_handle_brush.png", "icon_brush_off.png"},
-    {parameter::oneShot1Gain, parameter::oneShot1Curve, "1 Closed", "fader_handle_oneshot_1.png", "icon_oneshot_1_closed.png"},
-    {parameter::oneShot2Gain, parameter::oneShot2Curve, "1 Open", "fader_handle_oneshot_1.png", "icon_oneshot_1_open.png"},
-    {parameter::oneShot3Gain, parameter::oneShot3Curve, "2 Closed", "fader_handle_oneshot_2.png", "icon_oneshot_2_closed.png"},
-    {parameter::oneShot4Gain, parameter::oneShot4Curve, "2 Open", "fader_handle_oneshot_2.png", "icon_oneshot_2_open.png"},
+    {parameter::oneShot1Gain, parameter::oneShot1Curve, "1 Closed", "fader_handle_oneshot_1.png",
+     "icon_oneshot_1_closed.png"},
+    {parameter::oneShot2Gain, parameter::oneShot2Curve, "1 Open", "fader_handle_oneshot_1.png",
+     "icon_oneshot_1_open.png"},
+    {parameter::oneShot3Gain, parameter::oneShot3Curve, "2 Closed", "fader_handle_oneshot_2.png",
+     "icon_oneshot_2_closed.png"},
+    {parameter::oneShot4Gain, parameter::oneShot4Curve, "2 Open", "fader_handle_oneshot_2.png",
+     "icon_oneshot_2_open.png"},
 }};
 
 /// In the order of the processor's indices.
-constexpr std::array roomNames{"Studio", "Bedroom", "Booth", "Metal Space", "Reflective", "Rural Library", "Boomy", "Garage", "Workshop"};
-constexpr std::array reverbNames{"Classic Hall", "Bright Night", "Concrete House", "Wood cube", "Damping Walls", "Container box"};
+constexpr std::array roomNames{"Studio",        "Bedroom", "Booth",  "Metal Space", "Reflective",
+                               "Rural Library", "Boomy",   "Garage", "Workshop"};
+constexpr std::array reverbNames{"Classic Hall", "Bright Night",  "Concrete House",
+                                 "Wood cube",    "Damping Walls", "Container box"};
 
 const juce::Colour labelColour{0xeeffffff}, captionColour{0xe0ffffff};
 const juce::Colour separatorColour{0x1affffff}, bracketColour{0x5affffff};
@@ -82,7 +88,8 @@ void GlobalTab::setupStrips(AssetArchive& archive, const KnobImages& knobImages)
         strip.curve.frameImage = frame;
         addAndMakeVisible(strip.curve);
     }
-    strips.front().curveKnob.setContent(knobImages.back, "Curve", knobLabelStyle.placed(QSPlacement::left).withOffset(-10, 0));
+    strips.front().curveKnob.setContent(knobImages.back, "Curve",
+                                        knobLabelStyle.placed(QSPlacement::left).withOffset(-10, 0));
 }
 
 void GlobalTab::setupMaster(AssetArchive& archive, const KnobImages& knobImages) {
@@ -106,13 +113,15 @@ void GlobalTab::setupEffects(AssetArchive& archive, const KnobImages& knobImages
     addBound(decay);
 }
 
-void GlobalTab::setupEffect(Effect& effect, AssetArchive& archive, const char* name, std::span<const char* const> choices) {
+void GlobalTab::setupEffect(Effect& effect, AssetArchive& archive, const char* name,
+                            std::span<const char* const> choices) {
     constexpr int fieldWidth = 120, fieldHeight = 32;
     EditorStyles::setUpDropdownButton(effect.button, archive, fieldWidth, fieldHeight);
     EditorStyles::setUpDropdownList(effect.list, effect.button, archive, *editor, *this, choices);
     addAndMakeVisible(effect.button);
 
-    effect.offSwitch.setImages(loadImageFromArchive(archive, "switch_off.png"), loadImageFromArchive(archive, "switch_on.png"), false, this);
+    effect.offSwitch.setImages(loadImageFromArchive(archive, "switch_off.png"),
+                               loadImageFromArchive(archive, "switch_on.png"), false, this);
     effect.offSwitch.setContent({}, name, EditorStyles::makeSmallLabelStyle(archive).placedRight().withOffset(10, 0));
     addAndMakeVisible(effect.offSwitch);
 }
@@ -215,7 +224,8 @@ void GlobalTab::Effect::place(const GlobalLayout::Effect& areas) {
 void GlobalTab::VoiceKnob::place(GlobalLayout::Area area, bool isCompact, const QSLabelStyle& labelBelow) {
     const KnobImages& images = isCompact ? compact : normal;
     knob.knobImage = images.front;
-    knob.setContent(images.back, label, isCompact ? labelBelow.placed(QSPlacement::left).withOffset(-7, 0) : labelBelow);
+    knob.setContent(images.back, label,
+                    isCompact ? labelBelow.placed(QSPlacement::left).withOffset(-7, 0) : labelBelow);
     knob.setBounds(area);
 }
 

@@ -26,7 +26,8 @@ void ParameterSlider::paint(juce::Graphics& g) {
     if (value < 0.5f)
         g.drawText(getReadout(), line.withLeft(thumb.getCentreX() + readoutDistance), juce::Justification::centredLeft);
     else
-        g.drawText(getReadout(), line.withRight(thumb.getCentreX() - readoutDistance), juce::Justification::centredRight);
+        g.drawText(getReadout(), line.withRight(thumb.getCentreX() - readoutDistance),
+                   juce::Justification::centredRight);
 }
 
 } // namespace vispel
