@@ -191,7 +191,7 @@ TEST_F(Window, WorksWithoutItsAssets) {
     showTab(globalTab);
     choose(inWindow<QSListButton>(), "Guira");
     EXPECT_EQ(processor.engine.getCurrentInstrument(), 5);
-    EXPECT_NE(snapshotOf(*window).getPixelAt(74, 252), juce::Colour{0xff7f7f7f}) << "a meter, on the bare fill";
+    EXPECT_EQ(snapshotOf(*window).getPixelAt(74, 400), juce::Colour{0xff333333}) << "the line of a plain fader";
 }
 
 TEST(ParameterText, SpeaksEachParametersUnit) {
