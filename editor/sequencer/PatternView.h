@@ -79,7 +79,8 @@ protected:
     /// Beats, or nothing while the shown pattern is not the one that plays.
     [[nodiscard]] virtual std::optional<double> getPlayPosition() const = 0;
 
-    /// These two hold the pattern's lock. A press that begins a drag gives the beat at which it begins.
+    /// These two hold the pattern's lock. A press that begins a drag gives the beat at which it begins. Each step
+    /// finds the pattern just as the call before has left it.
     [[nodiscard]] virtual std::optional<float> pressed(const Press&) = 0;
     virtual void dragged(const DragStep&) = 0;
 

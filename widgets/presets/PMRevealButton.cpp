@@ -43,7 +43,12 @@ void PMRevealButton::paint(juce::Graphics& g) {
     if (isPressed())
         g.setOpacity(pressedOpacity);
     g.setFont(style.font);
-    g.drawText(currentItem.name, getLocalBounds(), juce::Justification::centred);
+
+    // A long name stops short of the arrows, which fill only the middle of their square buttons.
+    constexpr float tightestSqueeze = 0.85f;
+    const int arrowRoom = style.hasArrows ? getHeight() * 3 / 4 : 0;
+    g.drawFittedText(currentItem.name, getLocalBounds().reduced(arrowRoom, 0), juce::Justification::centred, 1,
+                     tightestSqueeze);
 }
 
 void PMRevealButton::resized() {
