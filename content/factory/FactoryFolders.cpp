@@ -9,6 +9,9 @@
 namespace vispel::content {
 namespace {
 
+// Flatter than the default of 1.7, under which ghost notes drown in the sweep.
+constexpr float hitCurve = 1.3f;
+
 /// Fills an emptied folder as a file library reads it, and numbers categories and items in the order of their coming.
 class LibraryWriter {
 public:
@@ -72,10 +75,13 @@ ParameterValues parametersOf(const FactoryPreset& preset) {
     };
     raise({brushGain, brushOnGain, brushOffGain}, preset.mix.sweepDb);
     raise({oneShot1Gain, oneShot2Gain, oneShot3Gain, oneShot4Gain}, preset.mix.hitsDb);
+    raise({mainVolume}, preset.mix.volumeDb);
     raise({bassGain}, preset.tone.bassDb);
     raise({midsGain}, preset.tone.midsDb);
     raise({trebleGain}, preset.tone.trebleDb);
 
+    for (const Index curve : {oneShot1Curve, oneShot2Curve, oneShot3Curve, oneShot4Curve})
+        values[curve] = settingFor(toKeySetCurve, hitCurve);
     values[pitch] = settingFor(toPitchRatio, std::exp2(preset.tone.semitones / 12));
     values[harmonics] = (preset.tone.harmonics + 1) / 2;
     values[roomLevel] = preset.room.level;

@@ -49,6 +49,7 @@ struct FactoryPreset {
     struct {
         float sweepDb = 0; ///< The brush, with its on and off sounds.
         float hitsDb = 0;  ///< The four one-shots.
+        float volumeDb = 0;
     } mix{};
     /// The names of the sequences on the keys C to B.
     std::array<const char*, Sequencer::numSlots> slots;

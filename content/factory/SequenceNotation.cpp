@@ -3,7 +3,7 @@
 #include "content/factory/Require.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
 
 namespace vispel::content {
 namespace {
@@ -21,6 +21,16 @@ struct HitRow {
 
 constexpr std::array hitRows{HitRow{"tap", EventKind::oneShots1, false}, HitRow{"tone", EventKind::oneShots1, true},
                              HitRow{"tick", EventKind::oneShots2, false}, HitRow{"slap", EventKind::oneShots2, true}};
+
+struct Shape {
+    juce::juce_wchar symbol;
+    float timeHandle;
+    float levelHandle; ///< From the first point's level (0) to the second's (1).
+};
+
+// A level handle at 0 starts a move gently and a time handle at 1 ends it gently. The swell is kept shallow enough to
+// be heard before the hit that it leads to.
+constexpr std::array shapes{Shape{'~', 1, 0}, Shape{'<', 0.5f, 0.25f}, Shape{'>', 0.5f, 0.9f}, Shape{'-', 0.5f, 0.5f}};
 
 struct Slider {
     const char* keyword;
@@ -62,10 +72,11 @@ float swung(float beats, const Humanising& feel) {
     return shuffleAlone.humanize(beats, 0, maxPatternBeats);
 }
 
-void shapeSegment(EnvelopePoint& from, const EnvelopePoint& to, juce::juce_wchar shape) {
-    // A level handle at the first point starts the move slowly, and a late time handle ends it slowly.
-    from.cx = shape == '~' ? 1 : 0.5f;
-    from.cy = shape == '>' ? to.y : shape == '-' ? std::midpoint(from.y, to.y) : from.y;
+/// Sets the handles of the segment from one point to the next.
+void shapeSegment(EnvelopePoint& from, const EnvelopePoint& to, juce::juce_wchar symbol) {
+    const Shape& shape = *std::ranges::find(shapes, symbol, &Shape::symbol);
+    from.cx = shape.timeHandle;
+    from.cy = std::lerp(from.y, to.y, shape.levelHandle);
 }
 
 /// Gathers the lines of one sequence.
