@@ -56,7 +56,7 @@ struct Surface {
     float overtonesDb = 0;
     float partialsDb = -14;
     float muteSeconds = 0.8f; ///< The ring time that a resting brush leaves.
-    float grainDb = 0.6f;     ///< The flutter of bristles sticking and slipping.
+    float grainDb = 1.1f;     ///< The flutter of bristles sticking and slipping.
     Ridges ridges{};
     Grit grit{};
     std::optional<Hollow> hollow{};

@@ -32,7 +32,7 @@ constexpr Recipe frameDrum{
                            {482, -7, 1, 0.45f}}}, // Harmonics
              .overtones = {.levelDb = -4, .band = {330, 900, 9000}, .spacingHz = 19, .ringSeconds = 0.22f},
              .glidePercent = 5},
-    .surface = {.band = {360, 900, 8000}, .overtonesDb = 5, .partialsDb = -6, .grainDb = 0.9f},
+    .surface = {.band = {360, 900, 8000}, .overtonesDb = 5, .partialsDb = -6, .grainDb = 1.3f},
     .lowClosed = {.beater = broom, .position = 0.1f, .muteSeconds = 0.31f},
     .lowOpen = {.beater = broom, .position = 0.1f, .scratchDb = -2},
     .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.21f, .scratchDb = -4},
@@ -50,7 +50,7 @@ constexpr Recipe cajon{
              .overtones = {.levelDb = -5, .band = {260, 600, 9000}, .spacingHz = 38, .ringSeconds = 0.12f},
              .glidePercent = 2},
     .surface =
-        {.band = {520, 2600, 7000}, .overtonesDb = 4, .partialsDb = -7, .grainDb = 0.4f, .hollow = Hollow{571, 0.45f}},
+        {.band = {520, 2600, 7000}, .overtonesDb = 4, .partialsDb = -7, .grainDb = 0.8f, .hollow = Hollow{571, 0.45f}},
     .rattle = Rattle{.part = snareWire({1700, 7000, 11000}),
                      .collisionsPerSecond = 700,
                      .riseMs = 2,
@@ -75,7 +75,7 @@ constexpr Recipe pancake{
                            {871, -13, -5, 0.2f}}},
              .overtones = {.levelDb = -2, .band = {750, 2000, 11000}, .spacingHz = 42, .ringSeconds = 0.16f},
              .glidePercent = 3},
-    .surface = {.band = {1300, 2000, 8000}, .overtonesDb = 1, .partialsDb = -8, .grainDb = 0.8f},
+    .surface = {.band = {1300, 2000, 8000}, .overtonesDb = 1, .partialsDb = -8, .grainDb = 1.2f},
     .rattle = Rattle{.part = snareWire({1100, 3500, 10000}),
                      .collisionsPerSecond = 600,
                      .riseMs = 3,
@@ -119,7 +119,7 @@ constexpr Recipe cymbalChains{
 
 constexpr Recipe djembe{
     .archiveName = "Djembe.qsa",
-    .body = {.partials = {{{68, -1, -26, 0.95f},
+    .body = {.partials = {{{68, -3, -26, 1.05f},
                            {284, -6, -3, 0.42f}, // Harmonics
                            {442, -7, 2, 0.45f},  // Harmonics
                            {597, -9, -2, 0.34f},
@@ -127,12 +127,12 @@ constexpr Recipe djembe{
                            {795, -12, -2, 0.3f},
                            {884, -11, -5, 0.26f},
                            {1004, -12, -5, 0.24f}}},
-             .overtones = {.levelDb = -2, .band = {850, 1500, 9000}, .spacingHz = 48, .ringSeconds = 0.2f},
+             .overtones = {.levelDb = 0, .band = {850, 1500, 9000}, .spacingHz = 48, .ringSeconds = 0.2f},
              .glidePercent = 3},
     .surface =
-        {.band = {600, 900, 7500}, .overtonesDb = 4, .partialsDb = 0, .grainDb = 1.1f, .hollow = Hollow{295, -0.4f}},
+        {.band = {600, 900, 7500}, .overtonesDb = 4, .partialsDb = 0, .grainDb = 1.5f, .hollow = Hollow{295, -0.4f}},
     .lowClosed = {.beater = palm, .position = 0.2f, .muteSeconds = 0.28f, .scratchDb = 4},
-    .lowOpen = {.beater = fingers, .position = 0.02f, .scratchDb = -5},
+    .lowOpen = {.beater = fingers, .position = 0.02f, .scratchDb = -2},
     .highClosed = {.beater = fingers, .position = 1, .muteSeconds = 0.21f, .scratchDb = 4},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2},
     .microphone = {.boothDb = -18}};
@@ -189,11 +189,11 @@ constexpr Recipe metalSpade{
                            {2487, -12, -3, 0.7f}}},
              .overtones =
                  {.levelDb = 7, .band = {800, 4000, 13000}, .spacingHz = 120, .ringSeconds = 0.8f, .ringSlope = 0.45f}},
-    .surface = {.band = {1300, 3800, 11000},
-                .overtonesDb = 2,
-                .partialsDb = -7,
+    .surface = {.band = {1300, 2600, 9500},
+                .overtonesDb = 7,
+                .partialsDb = 0,
                 .muteSeconds = 0.45f,
-                .grit = {.perSecond = 300, .levelDb = -9}},
+                .grit = {.perSecond = 300, .levelDb = -7}},
     .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.22f, .scratchDb = 4},
     .lowOpen = {.beater = brushTip, .position = 0.1f, .scratchDb = -7},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.17f},
@@ -268,7 +268,7 @@ constexpr Recipe snareDrum2{
                            {2500, 0, 7, 0.35f}}}, // Harmonics
              .overtones = {.levelDb = -1, .band = {700, 2800, 13000}, .spacingHz = 36, .ringSeconds = 0.3f},
              .glidePercent = 2.5f},
-    .surface = {.band = {1150, 7000, 13500}, .overtonesDb = 1, .partialsDb = -9, .grainDb = 0.4f},
+    .surface = {.band = {1150, 7000, 13500}, .overtonesDb = 1, .partialsDb = -9, .grainDb = 0.8f},
     .rattle = Rattle{.part = snareWire({850, 3200, 12000}),
                      .collisionsPerSecond = 2000,
                      .riseMs = 4,
@@ -293,10 +293,10 @@ constexpr Recipe snareDrum3{
                            {611, -13, -6, 0.28f}}},
              .overtones = {.levelDb = -3, .band = {380, 1100, 9000}, .spacingHz = 28, .ringSeconds = 0.22f},
              .glidePercent = 4},
-    .surface = {.band = {560, 2600, 12000},
+    .surface = {.band = {640, 2800, 12000},
                 .overtonesDb = 5,
                 .partialsDb = -11,
-                .grainDb = 0.9f,
+                .grainDb = 1.3f,
                 .grit = {.perSecond = 900, .levelDb = -11}},
     .rattle = Rattle{.part = snareWire({560, 2300, 10500}),
                      .collisionsPerSecond = 800,
@@ -355,7 +355,7 @@ constexpr Recipe pandeiro{
                            {486, -7, 2, 0.34f}}}, // Harmonics
              .overtones = {.levelDb = -4, .band = {480, 1100, 9000}, .spacingHz = 34, .ringSeconds = 0.16f},
              .glidePercent = 6},
-    .surface = {.band = {560, 1700, 9000}, .overtonesDb = 3, .partialsDb = -5, .grainDb = 0.9f},
+    .surface = {.band = {560, 1700, 9000}, .overtonesDb = 3, .partialsDb = -5, .grainDb = 1.3f},
     .rattle = Rattle{.part = cuppedJingle,
                      .partCount = 5,
                      .collisionsPerSecond = 150,
@@ -406,9 +406,9 @@ constexpr Recipe bakestone{.archiveName = "Bakestone.qsa",
                            .body = {.partials = {{{114, -5, -12, 0.22f}, // Harmonics
                                                   {287, -9, -12, 0.1f},
                                                   {452, -11, -11, 0.08f},
-                                                  {740, 0, -2, 0.8f}, // Harmonics
-                                                  {1281, -3, -13, 0.7f},
-                                                  {1722, -14, 1, 0.7f},
+                                                  {740, 0, -2, 1.15f}, // Harmonics
+                                                  {1281, -3, -13, 0.9f},
+                                                  {1722, -14, 1, 1},
                                                   {2893, -12, -6, 0.5f},
                                                   {3046, -18, -4, 0.5f}}},
                                     .overtones = {.levelDb = 1,
@@ -420,7 +420,7 @@ constexpr Recipe bakestone{.archiveName = "Bakestone.qsa",
                                        .overtonesDb = -3,
                                        .partialsDb = -5,
                                        .muteSeconds = 0.35f,
-                                       .grainDb = 1.2f,
+                                       .grainDb = 1.6f,
                                        .grit = {.perSecond = 800, .levelDb = -2}},
                            .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.21f, .scratchDb = 2},
                            .lowOpen = {.beater = brushTip, .position = 0.1f, .scratchDb = -8},
@@ -444,7 +444,7 @@ constexpr Recipe rustyBucket{
     .surface = {.band = {620, 2400, 9000},
                 .overtonesDb = 6,
                 .partialsDb = -1,
-                .grainDb = 1.4f,
+                .grainDb = 1.8f,
                 .grit = {.perSecond = 220, .levelDb = -5},
                 .hollow = Hollow{398, -0.5f}},
     .rattle = Rattle{.part = bucketHandle,
@@ -484,7 +484,7 @@ constexpr Recipe lofiSnare{
                      .sweepDb = {-15, -11}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.13f, .scratchDb = -2},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3, .rattleDb = 2},
-    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.12f},
+    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.12f, .scratchDb = -2},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -2, .rattleDb = 4},
     .microphone = {.band = {120, 6000, 5200}, .boothDb = -23, .drive = 2.6f}};
 

@@ -36,12 +36,13 @@ public:
         return listen(content::framesIn(seconds));
     }
 
-    /// Every different sample that the velocities bring out of a key set, without the silence after it.
-    std::vector<Signal> variantsOf(int keySet) {
+    /// Every different sample that a range of velocities brings out of a key set, without the silence after it.
+    /// The sampler picks at random, so it is asked often enough for the result not to depend on chance.
+    std::vector<Signal> variantsOf(int keySet, int lowest, int highest) {
         constexpr float openingSeconds = 0.02f, longerThanAnySample = 3;
         std::map<Signal, Signal> byOpening;
-        for (int velocity = 0; velocity <= 127; ++velocity)
-            for (int repeat = 0; repeat < 4; ++repeat) {
+        for (int velocity = lowest; velocity <= highest; ++velocity)
+            for (int repeat = 0; repeat < 4 + 100 / (highest - lowest + 1); ++repeat) {
                 const Signal opening = play(keySet, velocity, openingSeconds);
                 if (byOpening.contains(opening))
                     continue;

@@ -34,7 +34,7 @@ float meanOf(const Signal& signal) {
     return std::accumulate(signal.begin(), signal.end(), 0.0f) / static_cast<float>(signal.size());
 }
 
-/// The summed power spectra of sounds of up to 0.74 s.
+/// The summed power spectra of the first 0.74 s of some sounds.
 class Spectrum {
 public:
     void add(Signal sound) {
@@ -89,8 +89,8 @@ private:
 
 Spectrum spectrumOf(BuiltInstrument& instrument, int keySet, int velocity) {
     Spectrum spectrum;
-    for (int repeat = 0; repeat < 8; ++repeat)
-        spectrum.add(instrument.play(keySet, velocity, 0.7f));
+    for (const Signal& variant : instrument.variantsOf(keySet, velocity, velocity))
+        spectrum.add(variant);
     return spectrum;
 }
 
@@ -131,7 +131,7 @@ TEST_P(InstrumentArchive, EveryVelocitySoundsAndNeverTheSameTwiceRunning) {
 TEST_P(InstrumentArchive, SamplesHaveNoClippingOffsetOrClickAtEitherEnd) {
     for (int keySet = brushOn; keySet <= highOpen; ++keySet) {
         SCOPED_TRACE(testing::Message() << "key set " << keySet);
-        const std::vector<Signal> variants = instrument.variantsOf(keySet);
+        const std::vector<Signal> variants = instrument.variantsOf(keySet, 0, 127);
         EXPECT_GE(variants.size(), 8u);
         for (const Signal& variant : variants) {
             ASSERT_GT(variant.size(), framesIn(0.15f)) << "cut short, or choked by itself";
@@ -176,8 +176,10 @@ TEST_P(InstrumentArchive, OnlyAClosedHitChokesAndOnlyItsOpenPartner) {
 
 TEST_P(InstrumentArchive, OpenHitsRingLongerAndTheSecondLaneIsHigher) {
     const auto tailDb = [this](int keySet) {
-        const Signal hit = instrument.play(keySet, 100, 0.4f);
-        return rmsDb(std::span(hit).subspan(framesIn(0.06f))) - rmsDb(hit);
+        Signal shares;
+        for (const Signal& hit : instrument.variantsOf(keySet, 100, 100))
+            shares.push_back(magnitudeOf(std::span(hit).subspan(framesIn(0.06f))) / magnitudeOf(hit));
+        return rmsDb(shares);
     };
     EXPECT_GT(tailDb(lowOpen), tailDb(lowClosed) + 2);
     EXPECT_GT(tailDb(highOpen), tailDb(highClosed) + 2);
@@ -196,8 +198,10 @@ TEST_P(InstrumentArchive, TimbreFollowsVelocityAndSpeed) {
 
 TEST_P(InstrumentArchive, IsAsLoudAsThePresetsExpectAndSmallEnoughToLoadAtOnce) {
     for (const int keySet : hitKeySets)
-        for (const int velocity : {0, 127})
-            EXPECT_NEAR(loudnessDb(instrument.play(keySet, velocity, 0.15f)), -22, 3.6) << keySet << " at " << velocity;
+        for (Signal& hit : instrument.variantsOf(keySet, 0, 127)) {
+            hit.resize(framesIn(0.15f));
+            EXPECT_NEAR(loudnessDb(hit), -22, 3.6) << keySet;
+        }
     for (const float modulation : {0.01f, 0.5f, 1.0f})
         EXPECT_NEAR(loudnessDb(instrument.sweep(modulation, 3)), -14.5, 3) << modulation;
     EXPECT_LT(instrument.file.getSize(), 8 << 20);
