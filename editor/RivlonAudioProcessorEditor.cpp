@@ -102,13 +102,13 @@ void RivlonAudioProcessorEditor::resized() {
     sequencerTab.setBounds(layout.page);
     globalTab.setBounds(layout.page);
 
-    const auto window = layout.window.toFloat();
-    background.rebuild(*this, window.getWidth(), window.getHeight());
+    const auto header = layout.header.toFloat(); // A page covers all the rest.
+    background.rebuild(*this, header.getWidth(), header.getHeight());
 }
 
 void RivlonAudioProcessorEditor::paint(juce::Graphics& g) {
     g.fillAll(juce::Colours::black);
-    background.paint(g, makeLayout().window.toFloat());
+    background.paint(g, makeLayout().header.toFloat());
 }
 
 void RivlonAudioProcessorEditor::paintBackground(juce::Graphics& g, float, float) {

@@ -2,6 +2,8 @@
 
 #include "engine/storage/AssetArchive.h"
 
+#include <juce_events/juce_events.h>
+
 #include <png.h>
 
 namespace vispel {
@@ -26,6 +28,35 @@ bool isIntactFont(Bytes font) {
     return sum == sumOfEveryFont;
 }
 
+/// A window asks for each of its few fonts many times, and every new typeface would copy the whole file.
+class FontCache final : public juce::DeletedAtShutdown {
+public:
+    ~FontCache() override { clearSingletonInstance(); }
+
+    juce::Font get(Bytes file) {
+        for (const Entry& entry : entries)
+            if (entry.file.matches(file.data(), file.size()))
+                return entry.font;
+        if (!isIntactFont(file)) // JUCE crashes on a font that FreeType refuses.
+            return {};
+        entries.push_back(
+            {{file.data(), file.size()}, juce::Typeface::createSystemTypefaceFor(file.data(), file.size())});
+        return entries.back().font;
+    }
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL(FontCache)
+
+private:
+    struct Entry {
+        juce::MemoryBlock file;
+        juce::Font font;
+    };
+
+    std::vector<Entry> entries;
+};
+
+JUCE_IMPLEMENT_SINGLETON(FontCache)
+
 } // namespace
 
 // JUCE's own decoder cannot recover from an error in the system's libpng, and takes the host down with it.
@@ -46,10 +77,8 @@ juce::Image decodeImage(Bytes png) {
     return image;
 }
 
-// JUCE crashes on a font that FreeType refuses, so a damaged one must not get that far.
 juce::Font decodeFont(Bytes font) {
-    return isIntactFont(font) ? juce::Font(juce::Typeface::createSystemTypefaceFor(font.data(), font.size()))
-                              : juce::Font();
+    return FontCache::getInstance()->get(font);
 }
 
 juce::Image loadImageFromArchive(AssetArchive& archive, const char* name) {

@@ -11,7 +11,7 @@ class AssetArchive;
 /// The null image unless the bytes are an undamaged PNG.
 [[nodiscard]] juce::Image decodeImage(Bytes png);
 
-/// The default font unless the bytes are an undamaged TrueType or OpenType font.
+/// The default font unless the bytes are an undamaged TrueType or OpenType font. Message thread only.
 [[nodiscard]] juce::Font decodeFont(Bytes font);
 
 /// The null image when the entry is missing or damaged. The archive keeps no copy of the bytes.

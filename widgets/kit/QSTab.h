@@ -9,11 +9,15 @@ class QSTab : public juce::Component, public QSBackgroundLayer, public QSBackgro
 public:
     QSTab() { setOpaque(true); }
 
-    void paint(juce::Graphics& g) override { background.paint(g, getLocalBounds().toFloat()); }
+    /// Has the background rebuilt, so a page that overrides this must call it too. The rebuild waits for the next
+    /// paint: a cache takes megabytes, and a page that is hidden or covered needs none.
+    void resized() override { backgroundIsStale = true; }
 
-    /// Rebuilds the background. A page that has children lays them out first, and then calls this.
-    void resized() override {
-        background.rebuild(*this, static_cast<float>(getWidth()), static_cast<float>(getHeight()));
+    void paint(juce::Graphics& g) override {
+        const auto bounds = getLocalBounds().toFloat();
+        if (std::exchange(backgroundIsStale, false))
+            background.rebuild(*this, bounds.getWidth(), bounds.getHeight());
+        background.paint(g, bounds);
     }
 
     void paintBackground(juce::Graphics& g, float /*width*/, float /*height*/) override { g.fillAll(backgroundColour); }
@@ -24,6 +28,7 @@ public:
 
 private:
     QSBackground background{this};
+    bool backgroundIsStale = false;
 };
 
 } // namespace vispel

@@ -30,6 +30,7 @@ TEST(AssetLoading, ADamagedFontIsTheDefaultFont) {
     ASSERT_TRUE(juce::File(VISPEL_TEST_FONT).loadFileAsData(file));
     const Bytes intact = asBytes(file);
     EXPECT_TRUE(decodeFont(intact).getTypefaceName().startsWith("Overpass"));
+    EXPECT_EQ(decodeFont(intact).getTypefacePtr(), decodeFont(intact).getTypefacePtr()) << "made only once";
 
     const auto changedAt = [&](std::size_t position) {
         std::vector changed(intact.begin(), intact.end());
