@@ -1,5 +1,6 @@
 #include "widgets/presets/PMLook.h"
 
+#include "widgets/kit/AssetLoading.h"
 #include "widgets/kit/Images.h"
 
 #include <PresetManagerData.h>
@@ -12,7 +13,7 @@ juce::Image picture(const char* data, int size) {
 }
 
 juce::Font font(const char* data, int size) {
-    return juce::Font{juce::Typeface::createSystemTypefaceFor(data, static_cast<std::size_t>(size))};
+    return decodeFont(asBytes(data, static_cast<std::size_t>(size)));
 }
 
 /// For the buttons that are never disabled, and so have no picture for it.
