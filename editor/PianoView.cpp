@@ -8,7 +8,7 @@ namespace {
 constexpr int glowTicks = 10;
 
 /// For each pitch class, its own white key or the one to its left.
-constexpr std::array<std::size_t, PianoView::keysPerOctave> whiteKeyOf{0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+constexpr std::array<std::size_t, keysPerOctave> whiteKeyOf{0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
 constexpr std::size_t whiteKeysPerOctave = 7;
 
 constexpr float whiteKeyWidth = 12, dotSize = 4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/KeyMap.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -10,8 +12,6 @@ namespace vispel {
 /// marks the pattern slot. The dots are placed for a view of 170 by 64 pixels, with white keys 12 pixels wide.
 class PianoView : public juce::Component {
 public:
-    static constexpr std::size_t keysPerOctave = 12;
-
     /// Both repaint only when a dot changes.
     void setShownSlot(int slot);
     /// Call on every tick, with the keys that were played since the last.

@@ -17,6 +17,13 @@ int tooltipWidthFor(int index) {
     return index == parameter::pan ? 90 : index == parameter::pitch ? 69 : 60;
 }
 
+std::array<bool, keysPerOctave> takeHits(PlaybackEngine& engine) {
+    std::array<bool, keysPerOctave> hits{};
+    for (std::size_t key = 0; key < hits.size(); ++key)
+        hits[key] = engine.hitFlags[key].exchange(false);
+    return hits;
+}
+
 } // namespace
 
 RivlonAudioProcessorEditor::RivlonAudioProcessorEditor(RivlonAudioProcessor& owner)
@@ -34,6 +41,12 @@ RivlonAudioProcessorEditor::RivlonAudioProcessorEditor(RivlonAudioProcessor& own
     changeListenerCallback(&plugin);
     setSize(WindowLayout::defaultWidth, WindowLayout::defaultHeight);
 
+    // These have been gathering since a window was last open.
+    plugin.outputPeakLeft = plugin.outputPeakRight = 0;
+    takeHits(plugin.engine);
+
+    // In step, the two timers wake the message thread once instead of twice.
+    instrumentView.startTimer(EditorStyles::refreshIntervalMs);
     startTimer(EditorStyles::refreshIntervalMs);
     timerCallback();
 }
@@ -144,10 +157,7 @@ void RivlonAudioProcessorEditor::timerCallback() {
     outputMeter.setLevels(levelToDb(left), levelToDb(right));
     globalTab.updateMeters(left, right);
 
-    std::array<bool, PianoView::keysPerOctave> hits{};
-    for (std::size_t key = 0; key < hits.size(); ++key)
-        hits[key] = engine.hitFlags[key].exchange(false);
-    piano.setActiveKeys(hits);
+    piano.setActiveKeys(takeHits(engine));
     piano.setShownSlot(engine.sequencer.getPatternSlot());
 }
 
@@ -211,6 +221,7 @@ std::optional<juce::MemoryBlock> RivlonAudioProcessorEditor::getPresetData() {
 
 bool RivlonAudioProcessorEditor::setPresetData(Bytes data) {
     plugin.readState(data, true);
+    plugin.sendChangeMessage(); // A preset that is cut short changes patterns and instrument without a message.
     return true;
 }
 

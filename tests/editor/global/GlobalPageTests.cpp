@@ -105,9 +105,11 @@ TEST_F(GlobalPage, MetersTakeTheirOwnPeaksAndFallOneDecibelATick) {
         EXPECT_FLOAT_EQ(at<QSMeters>(row.meter).getLevelDb(), -23);
     }
 
-    processor.engine.brushPeak = 1;
+    for (const auto& row : cases)
+        row.peak = 1;
     open();
-    EXPECT_EQ(at<QSMeters>(layout.strips[0].meter).getLevelDb(), -100) << "a peak from before the window opened";
+    for (const auto& row : cases)
+        EXPECT_EQ(at<QSMeters>(row.meter).getLevelDb(), -100) << "a peak from before the window opened";
 }
 
 TEST_F(GlobalPage, IsUpToDateAtTheMomentItIsShown) {
