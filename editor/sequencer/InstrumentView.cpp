@@ -143,10 +143,7 @@ void InstrumentView::updateFromProcessor(bool showCategory) {
         sequencePresets->showCurrentCategory();
 
     applyViewSettings();
-    if (measure().split != layout.dimensions.split) {
-        resizer.endDrag();
-        layoutSequencerArea();
-    }
+    followLoadedSplit();
     refreshViews();
 }
 
@@ -256,7 +253,18 @@ void InstrumentView::applyViewSettings() {
     showGridRow(settings.gridRow);
 }
 
+void InstrumentView::followLoadedSplit() {
+    if (measure().split == layout.dimensions.split)
+        return;
+    resizer.endDrag();
+    layoutSequencerArea();
+}
+
 void InstrumentView::resizerDragged(float position) {
+    // A host may have loaded a state during the drag, and the page hears of that only later.
+    followLoadedSplit();
+    if (!resizer.isDragging())
+        return;
     processor->dividerPosition = position;
     layoutSequencerArea();
 }

@@ -77,6 +77,7 @@ private:
 
     [[nodiscard]] PageDimensions measure() const;
     void layoutSequencerArea();
+    void followLoadedSplit();
 
     RivlonAudioProcessor* processor = nullptr;
     PlaybackEngine* engine = nullptr;

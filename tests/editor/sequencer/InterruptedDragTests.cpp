@@ -28,9 +28,22 @@ protected:
 TEST_F(InterruptedDrag, EditsNothingMore) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"state load", [&] { loadState(state); }},
-        {"paste", [&] { click("eventsPasteButton"), click("envelopePasteButton"); }},
-        {"length change", [&] { step("eventsLengthStepper", -1), step("envelopeLengthStepper", -1); }},
-        {"slot change", [&] { sequencer.requestPatternSlot(1), playBlock(), tick(); }},
+        {"paste",
+         [&] {
+             click("eventsPasteButton");
+             click("envelopePasteButton");
+         }},
+        {"length change",
+         [&] {
+             step("eventsLengthStepper", -1);
+             step("envelopeLengthStepper", -1);
+         }},
+        {"slot change",
+         [&] {
+             sequencer.requestPatternSlot(1);
+             playBlock();
+             tick();
+         }},
     };
     for (const auto& [name, interrupt] : interruptions)
         for (const auto& [view, beat] : grips) {

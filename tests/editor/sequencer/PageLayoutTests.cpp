@@ -71,8 +71,7 @@ TEST_F(SequencerLayout, TheSplitFollowsItsHandleAndBothFollowALoadedState) {
     expectSplitAt(309);
 
     loadState(state);
-    page->updateFromProcessor(true);
-    mouse.dragBy(0, 10).release();
+    mouse.dragBy(0, 10).dragBy(0, 10).release();
     expectSplitAt(190);
 
     processor.dividerPosition = 0.99f; // A state may hold this, but it would leave no room for the events.
