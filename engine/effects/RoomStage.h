@@ -19,10 +19,10 @@ class RoomStage {
 public:
     static constexpr int roomCount = static_cast<int>(RoomImpulseTable.size());
 
-    /// Starts the one thread on which the responses are loaded.
+    /// Starts the one loader thread that the rooms share.
     RoomStage();
 
-    /// Call while audio is stopped. Waits for the responses, so that the very next block has its room.
+    /// Call while audio is stopped. The first call loads the responses, so that the very next block has its room.
     void prepare(double sampleRateHz, int maximumBlockSize);
 
     /// Audio thread. The next block starts from silence.
