@@ -20,13 +20,17 @@ void playDue(std::span<const Event>& pending, int sampleOffset, Play play) noexc
 
 } // namespace
 
+PlaybackEngine::Instrument::Instrument(int tableIndex, juce::MemoryBlock archive) : index(tableIndex) {
+    builder.build(std::move(archive), "instrument");
+}
+
 PlaybackEngine::PlaybackEngine(const juce::File& folder)
     : sequenceLibrary("vispelsequence", product::appGroupId, "Factory Sequences", "User Sequences", folder),
       dataFolder(folder) {}
 
 void PlaybackEngine::init() {
-    if (auto archive = readInstrument(0))
-        loadInstrument(std::move(*archive));
+    if (loadedInstrument == nullptr)
+        loadInstrument(readInstrument(0));
 }
 
 void PlaybackEngine::prepare(double sampleRateHz) {
@@ -41,21 +45,22 @@ void PlaybackEngine::prepare(double sampleRateHz) {
         flag = false;
 }
 
-std::optional<PlaybackEngine::InstrumentArchive> PlaybackEngine::readInstrument(int index) const {
+std::unique_ptr<PlaybackEngine::Instrument> PlaybackEngine::readInstrument(int index) const {
     if (!juce::isPositiveAndBelow(index, instrumentCount))
         index = 0;
     if (index == currentInstrument)
-        return std::nullopt;
+        return nullptr;
     const auto path = juce::String("appdata/") + InstrumentArchiveTable[static_cast<std::size_t>(index)];
     const auto file = AppDataFolder::resolve(product::name, path, dataFolder);
-    return InstrumentArchive{index, readWholeFile(file).value_or(juce::MemoryBlock())};
+    return std::make_unique<Instrument>(index, readWholeFile(file).value_or(juce::MemoryBlock()));
 }
 
-void PlaybackEngine::loadInstrument(InstrumentArchive archive) {
-    currentInstrument = archive.index;
-    sampler.stopAllVoices();
-    builder.build(std::move(archive.bytes), "instrument");
-    resonanceFilters.setResonances(InstrumentResonanceTable[static_cast<std::size_t>(archive.index)]);
+std::unique_ptr<PlaybackEngine::Instrument> PlaybackEngine::loadInstrument(std::unique_ptr<Instrument> next) noexcept {
+    currentInstrument = next->index;
+    sampler.swapInstrumentWith(next->sampler);
+    loopPlayer.setLoops(next->loopPlayer.getLoops());
+    resonanceFilters.setResonances(InstrumentResonanceTable[static_cast<std::size_t>(next->index)]);
+    return std::exchange(loadedInstrument, std::move(next));
 }
 
 void PlaybackEngine::setParameters(const ParameterValues& values, int glideSamples) noexcept {

@@ -22,23 +22,29 @@ public:
     /// The longest block that `render` takes.
     static constexpr int maxBlockSize = 10000;
 
-    /// An instrument's file, read ahead so that the sound need not be suspended while the disk works.
-    struct InstrumentArchive {
-        int index = 0;
-        juce::MemoryBlock bytes; ///< Empty if the file could not be read.
+    /// An instrument that is built aside while the sound goes on. A block that is skipped would lose its MIDI and put
+    /// the groove behind the song, so processing is suspended only for the exchange.
+    struct Instrument {
+        /// A damaged archive gives a silent instrument.
+        Instrument(int tableIndex, juce::MemoryBlock archive);
+
+        const int index;
+        QSSampler sampler;
+        LoopPlayer loopPlayer;
+        InstrumentBuilder builder{sampler, loopPlayer}; ///< Holds the bytes that are played.
     };
 
     explicit PlaybackEngine(const juce::File& dataFolder = AppDataFolder::getSystemDataFolder());
 
-    /// Loads the first instrument. Call once, before audio starts.
+    /// Loads the first instrument, unless a state has brought one. Call once, before audio starts.
     void init();
     /// Call while audio is stopped. Silences the voices, forgets the held keys and ends every glide.
     void prepare(double sampleRateHz);
 
     /// Any thread but the audio thread. Nothing if that instrument is loaded; an index outside the table means 0.
-    [[nodiscard]] std::optional<InstrumentArchive> readInstrument(int index) const;
-    /// Call while no block is running. A missing or damaged archive leaves the instrument silent.
-    void loadInstrument(InstrumentArchive archive);
+    [[nodiscard]] std::unique_ptr<Instrument> readInstrument(int index) const;
+    /// Call while no block is running. Gives back the instrument before, to be freed once the sound has resumed.
+    std::unique_ptr<Instrument> loadInstrument(std::unique_ptr<Instrument> next) noexcept;
     /// Any thread.
     [[nodiscard]] int getCurrentInstrument() const noexcept { return currentInstrument; }
 
@@ -107,7 +113,7 @@ private:
 
     const juce::File dataFolder;
     LoopPlayer loopPlayer;
-    InstrumentBuilder builder{sampler, loopPlayer};
+    std::unique_ptr<Instrument> loadedInstrument;
     std::atomic<int> currentInstrument{-1};
 
     Response loopResponse;

@@ -20,8 +20,8 @@ RivlonAudioProcessor::RivlonAudioProcessor(const juce::File& folder)
       presetLibrary("vispelpreset", product::appGroupId, "Factory Presets", "User Presets", folder),
       dataFolder(folder) {
     addParameters();
-    engine.init();
     loadDefaultPreset();
+    engine.init();
 }
 
 void RivlonAudioProcessor::addParameters() {
@@ -49,9 +49,9 @@ bool RivlonAudioProcessor::isBusesLayoutSupported(const BusesLayout& layout) con
 
 void RivlonAudioProcessor::selectInstrument(int index) {
     const juce::ScopedLock lock(stateLock);
-    if (auto archive = engine.readInstrument(index)) {
+    if (auto instrument = engine.readInstrument(index)) {
         suspendProcessing(true);
-        engine.loadInstrument(std::move(*archive));
+        const auto previous = engine.loadInstrument(std::move(instrument));
         suspendProcessing(false);
     }
 }

@@ -27,6 +27,7 @@ public:
     void prepare(float sampleRateHz) noexcept;
     /// The loops stay the caller's. With fewer than two, the brush is silent.
     void setLoops(std::span<LoopSample> slowToFast) noexcept;
+    [[nodiscard]] std::span<LoopSample> getLoops() const noexcept { return loops; }
 
     /// The next sample. `modulation`, 0..1, picks the pair of loops; raised to `curve`, it also sets the level.
     [[nodiscard]] float render(float modulation, float gain, float curve, float pitch) noexcept;

@@ -32,6 +32,14 @@ void QSSampler::clear() {
     samples.clear();
 }
 
+void QSSampler::swapInstrumentWith(QSSampler& other) noexcept {
+    stopAllVoices();
+    other.stopAllVoices();
+    keySets.swap(other.keySets);
+    samples.swap(other.samples);
+    descriptors.swap(other.descriptors);
+}
+
 const SampleData& QSSampler::addWavSample(Bytes bytes) {
     const auto sample = SampleData::fromWav(bytes);
     return samples.emplace_back(sample.channels <= SampleData::maxChannels ? sample : SampleData{});
@@ -49,6 +57,7 @@ void QSSampler::registerSample(const SampleData& sample, int keySet, int lowest,
     auto* const set = findKeySet(keySet);
     if (set == nullptr)
         return;
+    set->byVelocity.resize(highestVelocity + 1);
     for (int velocity = std::max(lowest, 0); velocity <= std::min(highest, highestVelocity); ++velocity) {
         auto& variants = set->byVelocity[static_cast<std::size_t>(velocity)];
         if (static_cast<std::size_t>(variants.sampleCount) < maxVariants)
@@ -83,7 +92,7 @@ void QSSampler::setDescriptor(const KeySetDescriptor& descriptor) {
 
 void QSSampler::noteOn(int keySet, int sampleOffset, int velocity, float gain, float pitch) noexcept {
     auto* const set = findKeySet(keySet);
-    if (set == nullptr || !juce::isPositiveAndNotGreaterThan(velocity, highestVelocity))
+    if (set == nullptr || !juce::isPositiveAndBelow(velocity, set->byVelocity.size()))
         return;
 
     const int offset = std::max(sampleOffset, 0);
@@ -137,6 +146,10 @@ std::span<const float> QSSampler::render(int sampleCount) noexcept {
         raisePeak(peak, voice.render(mix));
     }
     return mix;
+}
+
+std::size_t QSSampler::countActiveVoices() const noexcept {
+    return static_cast<std::size_t>(std::ranges::count_if(voices, &SamplerVoice::isActive));
 }
 
 } // namespace vispel

@@ -29,6 +29,8 @@ public:
     void stopAllVoices() noexcept;
     /// Stops the voices and forgets every sample and key set. The descriptors stay.
     void clear();
+    /// Trades samples, key sets and descriptors with `other` in next to no time. Stops the voices of both.
+    void swapInstrumentWith(QSSampler& other) noexcept;
 
     /// The sample is played from `bytes`, which must stay valid until `clear`. One that is damaged is silent.
     const SampleData& addWavSample(Bytes bytes);
@@ -45,6 +47,7 @@ public:
     void noteOn(int keySet, int sampleOffset, int velocity, float gain, float pitch) noexcept;
     /// Renders the next block, of at most `maxBlockSize` samples, and returns it. It is valid until the next call.
     std::span<const float> render(int sampleCount) noexcept;
+    [[nodiscard]] std::size_t countActiveVoices() const noexcept;
 
     /// The largest sample (signed) that a voice of key set k has played, at k modulo 6.
     /// Any thread may take one with `exchange(0)`.
@@ -61,7 +64,7 @@ private:
         int group = 0;
         std::vector<ChokeEntry> chokes;
         PlayMode playMode = PlayMode::random;
-        std::array<Variants, highestVelocity + 1> byVelocity{};
+        std::vector<Variants> byVelocity; ///< Empty until it has a sample: most key sets never do.
     };
 
     [[nodiscard]] KeySet* findKeySet(int keySet) noexcept;
@@ -71,7 +74,7 @@ private:
 
     std::vector<KeySet> keySets = std::vector<KeySet>(keySetCount);
     std::deque<SampleData> samples; ///< A deque, since the key sets point into it while it grows.
-    std::array<KeySetDescriptor, keySetCount> descriptors;
+    std::vector<KeySetDescriptor> descriptors = std::vector<KeySetDescriptor>(keySetCount);
     std::uint32_t startCounter = 1;
     std::array<SamplerVoice, voiceCount> voices;
     float sampleRate = recordingRateHz;
