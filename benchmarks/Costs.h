@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Each of these measures, and prints its figures beside their limits. Message thread.
+
+namespace vispel::bench {
+
+/// Memory, and the time to start and to change instrument. Must come before anything else has been loaded.
+void reportInstanceCost(const juce::File& plugin);
+
+/// The plug-in under full load, which may cost `ratioLimit` times what the yardstick does.
+void reportBlockCost(const juce::File& plugin, const juce::File& yardstick, int blockSize, double ratioLimit);
+
+/// Needs a display, and ends the message loop.
+void reportWindowCost();
+
+} // namespace vispel::bench
