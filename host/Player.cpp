@@ -25,8 +25,9 @@ Player::~Player() {
 void Player::prepare(double newSampleRateHz, int newBlockSize) {
     sampleRateHz = newSampleRateHz;
     blockSize = newBlockSize;
-    processor.setRateAndBufferSizeDetails(sampleRateHz, blockSize);
+    // In this order: JUCE's VST3 hosting tells the plug-in nothing if the details already agree.
     processor.prepareToPlay(sampleRateHz, blockSize);
+    processor.setRateAndBufferSizeDetails(sampleRateHz, blockSize);
 }
 
 juce::AudioBuffer<float> Player::play(int numSamples, const juce::MidiBuffer& midi) {

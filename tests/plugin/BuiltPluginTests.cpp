@@ -45,6 +45,21 @@ TEST_P(BuiltPlugin, ANoteGivesItsSampleBackFromWavAndFromPackedPcm) {
     }
 }
 
+TEST_P(BuiltPlugin, ABlockLongerThanAnnouncedPlaysTheSame) {
+    FixtureInstrument().install(dataFolder.get());
+    for (const int length : {4096, 100000}) {
+        const auto obeyed = load(), surprised = load();
+        auto midi = midiOf({press(100, 60), press(length - 500, 61)});
+        const auto wanted = host::Player(*obeyed, 44100, 64).play(length, midi);
+
+        Audio heard(2, length);
+        heard.clear();
+        host::Player(*surprised, 44100, 64).playBlock(heard, midi);
+        EXPECT_GT(peakOf(heard, length - 500), 0.1f);
+        EXPECT_LT(largestDifference(heard, wanted), 1e-4f) << length;
+    }
+}
+
 TEST_P(BuiltPlugin, AStateComesBackByteForByte) {
     const auto plugin = load();
     const StateBytes state;
