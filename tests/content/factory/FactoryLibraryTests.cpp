@@ -175,7 +175,7 @@ TEST_P(FactoryPresets, NeitherSweepNorHitsDrownTheOther) {
         const auto hitsDb = dryLevelsDb(preset, {brushGain, brushOnGain, brushOffGain});
         // Unweighted, so the lower limit allows for deep drums, whose bass counts for more than it masks.
         for (std::size_t slot = 0; slot < Sequencer::numSlots; ++slot)
-            EXPECT_THAT(sweepDb[slot] - hitsDb[slot], isBetween(-16, 8)) << preset.name << ", slot " << slot;
+            EXPECT_THAT(sweepDb[slot] - hitsDb[slot], isBetween(-15, 3)) << preset.name << ", slot " << slot;
     }
 }
 
