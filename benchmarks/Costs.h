@@ -12,7 +12,7 @@ void reportInstanceCost(const juce::File& plugin);
 /// The plug-in under full load, which may cost `ratioLimit` times what the yardstick does.
 void reportBlockCost(const juce::File& plugin, const juce::File& yardstick, int blockSize, double ratioLimit);
 
-/// Needs a display, and ends the message loop.
+/// Needs a display.
 void reportWindowCost();
 
 } // namespace vispel::bench

@@ -4,6 +4,10 @@
 #include "benchmarks/Measuring.h"
 #include "engine/RivlonAudioProcessor.h"
 
+namespace juce {
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages); // JUCE has it in no header.
+}
+
 namespace vispel::bench {
 namespace {
 
@@ -15,15 +19,19 @@ std::unique_ptr<juce::AudioProcessorEditor> openAndPaint(juce::AudioProcessor& p
     return window;
 }
 
-/// Of all threads, once the window has settled.
-double idleShareOfCore() {
-    constexpr int settlingMs = 1000, idleMs = 5000;
-    auto& messages = *juce::MessageManager::getInstance();
-    messages.runDispatchLoopUntil(settlingMs);
+/// Lets time pass in the message loop's own way. `runDispatchLoopUntil` polls, which would be counted too.
+void idleFor(int milliseconds) {
+    bool over = false;
+    juce::Timer::callAfterDelay(milliseconds, [&over] { over = true; });
+    while (!over)
+        juce::dispatchNextMessageOnSystemQueue(false);
+}
 
-    // A loop that is run for a set time polls, which would be counted too.
-    juce::Timer::callAfterDelay(idleMs, [&messages] { messages.stopDispatchLoop(); });
-    return secondsFor(Clock::process, [&messages] { messages.runDispatchLoop(); }) * 1000 / idleMs;
+/// Of all threads, once things have settled.
+double idlePercentOfCore() {
+    constexpr int settlingMs = 1000, idleMs = 5000;
+    idleFor(settlingMs);
+    return 100 * secondsFor(Clock::process, [] { idleFor(idleMs); }) / (idleMs / 1000.0);
 }
 
 } // namespace
@@ -33,12 +41,14 @@ void reportWindowCost() {
         throw std::runtime_error("There is no display to open the window on");
 
     RivlonAudioProcessor processor;
+    const double closedPercent = idlePercentOfCore();
     std::unique_ptr<juce::AudioProcessorEditor> window;
     const double openSeconds = secondsFor(Clock::wall, [&] { window = openAndPaint(processor); });
 
     printHeading("The window");
     printFigure("Opened and painted for the first time", 1000 * openSeconds, "ms", 150);
-    printFigure("With nothing playing", 100 * idleShareOfCore(), "% of a core", 2);
+    printFigure("With nothing playing", idlePercentOfCore() - closedPercent, "% of a core", 2);
+    printFigure("  on top of JUCE's threads with no window", closedPercent, "% of a core");
 }
 
 } // namespace vispel::bench

@@ -39,6 +39,38 @@ private:
 
 std::optional<Harness> harness;
 
+/// Most of what is stored is 32-bit words, and chance seldom puts a value that hurts exactly on one of them.
+void plantAwkwardWords(std::span<std::uint8_t> bytes, juce::Random& random) {
+    using Float = std::numeric_limits<float>;
+    using Int = std::numeric_limits<std::int32_t>;
+    constexpr std::array floats{Float::quiet_NaN(),
+                                Float::infinity(),
+                                -Float::infinity(),
+                                Float::max(),
+                                Float::lowest(),
+                                Float::denorm_min(),
+                                -0.0f,
+                                -1.0f,
+                                1e-9f,
+                                0.99999994f,
+                                1.0f,
+                                15.999999f,
+                                16.0f,
+                                1000.0f};
+    constexpr std::array integers{Int::min(), Int::max(), -1, 0, 1, 2, 3, 4, 12, 16, 17, 128};
+    const auto pick = [&random](std::size_t count) {
+        return static_cast<std::size_t>(random.nextInt(static_cast<int>(count)));
+    };
+
+    for (std::size_t left = 1 + pick(4); left > 0 && bytes.size() >= sizeof(float); --left) {
+        auto* const word = &bytes[pick(bytes.size() / sizeof(float)) * sizeof(float)];
+        if (random.nextBool())
+            juce::writeUnaligned(word, floats[pick(floats.size())]);
+        else
+            juce::writeUnaligned(word, integers[pick(integers.size())]);
+    }
+}
+
 } // namespace
 } // namespace vispel::test
 
@@ -52,4 +84,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vispel::test::harness->run({data, size});
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    juce::Random random(seed);
+    if (random.nextBool())
+        return LLVMFuzzerMutate(data, size, maxSize);
+    vispel::test::plantAwkwardWords({data, size}, random);
+    return size;
 }
