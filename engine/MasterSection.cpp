@@ -40,7 +40,7 @@ MasterSection::MasterSection(std::size_t maxBlockSize)
     : reverb(initialPreDelayMs, initialDecaySeconds, initialDampingHz, initialSpread, initialModRateHz),
       sendLeft(maxBlockSize),
       sendRight(maxBlockSize) {
-    reverb.applyCharacter(ReverbCharacter::load(reverbCharacter));
+    applyReverbCharacter();
     reverb.setDecayTarget(firstDecayTargetSeconds);
 }
 
@@ -65,7 +65,7 @@ void MasterSection::serveRequests(const ParameterValues& values) noexcept {
     if (roomResetRequest.exchange(false))
         rooms.reset();
     if (characterRequest.exchange(false))
-        reverb.applyCharacter(ReverbCharacter::load(reverbCharacter));
+        applyReverbCharacter();
     if (reverbResetRequest.exchange(false))
         reverb.reset();
     if (gainJumpRequest.exchange(false)) {
@@ -73,6 +73,10 @@ void MasterSection::serveRequests(const ParameterValues& values) noexcept {
         roomLevel.jumpTo(values[parameter::roomLevel]);
         reverbLevel.jumpTo(values[parameter::reverbLevel]);
     }
+}
+
+void MasterSection::applyReverbCharacter() noexcept {
+    reverb.applyCharacter(ReverbCharacter::load(reverbCharacter));
 }
 
 void MasterSection::process(StereoBlock block, bool leftOnly) noexcept {

@@ -47,6 +47,7 @@ public:
 
 private:
     void serveRequests(const ParameterValues& values) noexcept;
+    void applyReverbCharacter() noexcept;
     [[nodiscard]] StereoBlock send(StereoBlock block, bool leftOnly) noexcept;
 
     RoomStage rooms;
