@@ -109,7 +109,12 @@ void PlaybackEngine::handleNote(MappedKey key, int velocity, int sampleOffset) n
 
 void PlaybackEngine::handleSlotKey(int slot, int velocity, int sampleOffset) noexcept {
     const bool pressed = velocity > 0;
-    if (sequencer.strokeLists[static_cast<std::size_t>(slot)].mode != WrapMode::midi) {
+    const auto index = static_cast<std::size_t>(slot);
+    const bool inMidiMode = sequencer.strokeLists[index].mode == WrapMode::midi;
+    if (pressed)
+        keyStartedPattern[index] = !inMidiMode;
+
+    if (!inMidiMode || keyStartedPattern[index]) {
         sequencer.queueTrigger({slot, sampleOffset, pressed});
         return;
     }

@@ -122,6 +122,8 @@ private:
     ResonanceFilters resonanceFilters;
     BrushMidiQueue brushMidiEvents;
     float modValue = 0;
+    /// By slot. Such a key must end its pattern too, even if a state has put the slot into MIDI mode meanwhile.
+    std::array<bool, Sequencer::numSlots> keyStartedPattern{};
 
     juce::CriticalSection viewSettingsLock;
     juce::MemoryBlock viewSettings;

@@ -21,8 +21,8 @@ constexpr double minTempoBpm = 0.001, maxTempoBpm = 10000, maxHostPositionBeats 
 constexpr double hostJitterBeats = 0.005;
 // A pattern whose position moves by more than this has jumped; up to here it has only slipped, and misses nothing.
 constexpr double maxSlipBeats = 0.25;
-// A key pressed this near the end of the pattern is an early one for its beginning.
-constexpr double earlyTriggerBeats = 0.5;
+// A key pressed this near the end of the pattern is meant for its beginning: two attacks so close would be a flam.
+constexpr double earlyTriggerBeats = 0.125;
 // An event that lies exactly on a sample must not be rounded down to the one before.
 constexpr double roundingMarginSamples = 1e-4;
 
@@ -209,6 +209,8 @@ void Sequencer::finishBlock() noexcept {
 
     clock.advance(blockLength);
     beatsSinceStart += clock.toBeats(blockLength);
+    if (lastHostPlaying)
+        hostPosition = hostPosition + clock.toBeats(blockLength); // Stands if the host has no usable position.
     strokes.records.clear();
     oneShots1.clear();
     oneShots2.clear();
@@ -217,7 +219,10 @@ void Sequencer::finishBlock() noexcept {
 void Sequencer::followHost(const HostTransport& host) noexcept {
     if (const double tempo = host.tempoBpm.value_or(0); tempo >= minTempoBpm && tempo <= maxTempoBpm)
         clock.setBeatsPerSample(tempo / 60 / sampleRate);
-    hostPosition = host.playing && std::abs(host.positionBeats) <= maxHostPositionBeats ? host.positionBeats : 0;
+    if (!host.playing)
+        hostPosition = 0;
+    else if (std::abs(host.positionBeats) <= maxHostPositionBeats)
+        hostPosition = host.positionBeats;
 
     if (std::exchange(lastHostPlaying, host.playing) != host.playing)
         for (int slot = 0; slot < numSlots; ++slot)
@@ -267,12 +272,12 @@ void Sequencer::start(const QueuedTrigger& trigger, Outcome& outcome) noexcept {
 
 void Sequencer::release(const QueuedTrigger& trigger, Outcome& outcome) noexcept {
     const bool stopsAll = trigger.action == Action::stop;
+    const bool ownKey = stopsAll || trigger.slot == patternSlot;
     heldSlotKeys = stopsAll ? 0 : std::max(0, heldSlotKeys - 1);
-    heldByMidiSlot = heldByMidiSlot && !stopsAll;
+    heldByMidiSlot = heldByMidiSlot && !ownKey; // Its own key only comes here once the slot has left MIDI mode.
     outcome.stopped = heldSlotKeys == 0 && !heldByMidiSlot;
 
     // When two notes on one key meet, a host may send the first one's release after the second one's press.
-    const bool ownKey = stopsAll || trigger.slot == patternSlot;
     if (playing && (outcome.stopped || (ownKey && !outcome.start))) {
         outcome.release = trigger.sampleOffset;
         outcome.releaseSounds = ownKey;
@@ -397,7 +402,7 @@ void Sequencer::beginBrush(const Outcome& outcome, double from) noexcept {
     // The attack is left out where the brush is moving already, and where the first stroke is about to give it.
     const double keyPosition = wrapToLength(from + clock.toBeats(*outcome.start), player.getLength());
     const bool moving = outcome.legato ? strokes.isBrushDown() : player.strokeDrawnAt(keyPosition).has_value();
-    const bool firstStrokeDue = from > player.getLength() - earlyTriggerBeats || !player.hasBegunPass();
+    const bool firstStrokeDue = keyPosition > player.getLength() - earlyTriggerBeats || !player.hasBegunPass();
     if (moving || firstStrokeDue)
         strokes.addStart(0, 0);
     else

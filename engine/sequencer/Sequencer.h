@@ -11,7 +11,7 @@ namespace vispel {
 struct HostTransport {
     std::optional<double> tempoBpm; ///< Without a usable tempo, the sequencer keeps its beats per sample.
     bool playing = false;
-    double positionBeats = 0; ///< Quarter notes; only counts while the host plays.
+    double positionBeats = 0; ///< Quarter notes, while the host plays. Without a usable one, the last one runs on.
 };
 
 /// A slot key going down or up.

@@ -139,6 +139,18 @@ TEST(Processor, AFloodOfKeysLeavesNothingHanging) {
     }
 }
 
+TEST(Processor, AKeyDoesNotHangWhenItsSlotChangesModeUnderIt) {
+    for (const bool intoMidi : {true, false}) {
+        ProcessorRig rig;
+        auto& mode = rig.sequencer.strokeLists[1].mode;
+        mode = intoMidi ? WrapMode::direct : WrapMode::midi;
+        rig.player.play(512, midiOf({press(0, slotKey + 1)}));
+        mode = intoMidi ? WrapMode::midi : WrapMode::direct;
+        rig.player.play(512, midiOf({release(0, slotKey + 1)}));
+        EXPECT_FALSE(rig.sequencer.isPlaying()) << intoMidi;
+    }
+}
+
 TEST(Processor, InMidiModeTheKeyAndALearnedControllerPlayTheBrush) {
     ProcessorRig rig;
     auto& engine = rig.processor.engine;

@@ -40,7 +40,8 @@ TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
         {"on the beat: half the key's offset early", WrapMode::hostBeat, 0, 5, {on(200)}, {on(200)}},
         {"late, with the beat still in the block", WrapMode::hostBeat, 0, 5 + 380.0 / beat, {on(0)}, {on(0)}},
         {"late: the brush joins in", WrapMode::hostBeat, 0, 5.125, {on(0, 0)}, {}},
-        {"early: the brush leads in", WrapMode::hostBeat, 0, 4.875, {on(0, 0), on(3200)}, {on(3200)}},
+        {"just early: the brush leads in", WrapMode::hostBeat, 0, 4.9375, {on(0, 0), on(1700)}, {on(1700)}},
+        {"a pickup has its own attack", WrapMode::hostBeat, 0, 4.75, {on(400), on(6200)}, {on(6200)}},
         {"a rest at the start", WrapMode::hostBeat, 2, 5, {silentOff(0)}, {on(200, 0.25f)}},
         {"song position, inside a stroke", WrapMode::followHost, 0, 6.5, {on(0, 0)}, {}},
         {"song position, between strokes", WrapMode::followHost, 0, 7.125, {on(400)}, {}},
@@ -322,6 +323,18 @@ TEST_F(SequencerTest, UntilAModeIsChosenTheEnvelopeAndThePlayheadsFollowTheSong)
     EXPECT_EQ(sequencer.getPlayPosition(0), 2);
     EXPECT_EQ(sequencer.getEnvelopePlayPosition(0), 6);
     EXPECT_GT(rig.modulation.back(), 0.99f);
+}
+
+TEST_F(SequencerTest, TheSongRunsOnWhileTheHostsPositionIsNotANumber) {
+    rig.hostPlays = true;
+    rig.songBeats = 1;
+    rig.block();
+    rig.jitterBeats = std::nan("");
+    rig.runTo(beat);
+    rig.press(2);
+    rig.runTo(2 * beat + 1);
+    EXPECT_EQ(rig.strokes, (Records{silentOff(beat), on(1.5 * beat, 0.25f)}));
+    EXPECT_NEAR(sequencer.getEnvelopePlayPosition(2), 3, 1e-9);
 }
 
 TEST_F(SequencerTest, SlotDataMovesWholeOrNotAtAll) {
