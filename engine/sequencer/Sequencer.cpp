@@ -323,8 +323,10 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     const std::optional<float> underWay = getPlayer().strokeUnderWay();
 
     // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
+    // However short the note, though, what lies on the key itself is played.
     const int lead = list.countsFromTrigger() ? lastStartOffset : static_cast<int>(std::ceil(clockLeadSamples));
-    const int numSamples = outcome.stopped ? *outcome.release - 1 - lead : blockLength;
+    const int numSamples =
+        outcome.stopped ? std::max(*outcome.release - 1, outcome.start.value_or(-1) + 1) - lead : blockLength;
     if (numSamples > 0) {
         collect(EventKind::strokes, from, numSamples, strokes.records);
         collect(EventKind::oneShots1, from, numSamples, oneShots1);

@@ -98,6 +98,11 @@ TEST_F(SequencerTest, AnswersWhatHappensWhileAStrokeSounds) {
          {on(0, 0.75f), silentOff(0), off(200, 0.75f)},
          {on(0, 0.75f)},
          false},
+        {"a note of no length",
+         keys({{0, 0, false}, {2, 100, true}, {2, 100, false}}),
+         {silentOff(0), off(100)},
+         {on(0, 0.25f)},
+         false},
         {"page asks for a slot at rest", [](Rig& host) { host.sequencer.requestPatternSlot(2); }, {off(0)}, {}, true},
         {"page asks for a slot in mid-stroke",
          [](Rig& host) {
