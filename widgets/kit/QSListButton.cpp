@@ -34,13 +34,21 @@ juce::Rectangle<float> QSListButton::getIconBounds() const {
     return box + style.iconOffset;
 }
 
+juce::Rectangle<float> QSListButton::getTextBounds() const {
+    constexpr float gapBeforeIcon = 3;
+    const auto box = getLocalBounds().toFloat().withLeft(style.textInset.x).withTop(style.textInset.y);
+    const bool iconFollows =
+        style.showIcon && icon.isValid() && style.iconAlignment == QSListButtonStyle::IconAlignment::right;
+    return iconFollows ? box.withRight(getIconBounds().getX() - gapBeforeIcon) : box;
+}
+
 void QSListButton::paint(juce::Graphics& g) {
     QSButton::paint(g);
     if (style.showText) {
         g.setColour(isPressed() ? style.pressedTextColour : style.textColour);
         g.setFont(style.font);
-        g.drawText(text, getLocalBounds().toFloat().withLeft(style.textInset.x).withTop(style.textInset.y),
-                   style.justification);
+        constexpr float tightestSqueeze = 0.85f;
+        g.drawFittedText(text, getTextBounds().toNearestInt(), style.justification, 1, tightestSqueeze);
     }
     if (style.showIcon)
         drawStretchedImage(g, icon, getIconBounds());

@@ -38,6 +38,7 @@ public:
 
 private:
     [[nodiscard]] juce::Rectangle<float> getIconBounds() const;
+    [[nodiscard]] juce::Rectangle<float> getTextBounds() const;
 
     QSListButtonStyle style;
     juce::String text;

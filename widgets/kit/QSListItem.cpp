@@ -57,7 +57,8 @@ void QSListItem::paint(juce::Graphics& g) {
 
     g.setColour(selected ? look.selectedTextColour : isPressed() ? look.pressedTextColour : look.textColour);
     g.setFont(look.font);
-    g.drawText(text, area.withTrimmedLeft(look.labelOffset.x), alignmentFor(look.placement));
+    g.drawText(text, area.withTrimmedLeft(look.labelOffset.x).withTrimmedRight(style.rightMargin),
+               alignmentFor(look.placement));
 }
 
 } // namespace vispel

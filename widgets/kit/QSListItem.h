@@ -11,6 +11,8 @@ struct QSListItemStyle {
     juce::Image icon;
     float iconWidth = 10, iconHeight = 10, iconInset = 0;
     bool iconOnRight = true;
+    /// Kept free of text, for a button that lies on the row.
+    float rightMargin = 0;
 };
 
 /// A row of a `QSList`.

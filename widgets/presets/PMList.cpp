@@ -8,8 +8,9 @@ namespace {
 constexpr float rowFontHeight = 13, textIndent = 5;
 constexpr int deleteButtonWidth = 20;
 
-QSListItemStyle makeRowStyle(const juce::Font& font) {
+QSListItemStyle makeRowStyle(const juce::Font& font, bool hasDeleteButton) {
     QSListItemStyle style;
+    style.rightMargin = hasDeleteButton ? deleteButtonWidth : 0;
     QSLabelStyle& label = style.labelStyle;
     label.font = font;
     label.placement = QSPlacement::left;
@@ -25,7 +26,7 @@ QSListItemStyle makeRowStyle(const juce::Font& font) {
 
 PMList::Item::Item(const juce::String& rowText, int index, bool hasDeleteButton, bool startsSelected,
                    PMListItemDelegate& owner, const juce::Font& listFont)
-    : QSListItem(rowText, makeRowStyle(listFont)), list(owner) {
+    : QSListItem(rowText, makeRowStyle(listFont, hasDeleteButton)), list(owner) {
     key = index;
     delegate = this;
     setName(rowText);

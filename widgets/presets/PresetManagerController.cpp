@@ -64,10 +64,16 @@ void PresetManagerController::exportPreset() {
         return;
     FileLibrary::addHeader(*data);
     filePicker->pick(FilePicker::Purpose::save, "Export Preset", getFilePattern(),
-                     [this, contents = std::move(*data)](const juce::File& file) {
-                         if (!replaceFileAtomically(file, asBytes(contents)))
-                             view.showWriteFailure(file.getFileName());
-                     });
+                     [this, contents = std::move(*data)](const juce::File& file) { exportTo(file, contents); });
+}
+
+void PresetManagerController::exportTo(juce::File file, const juce::MemoryBlock& contents) {
+    // Load lists only files with the extension, which the choosers on Linux do not add. They have not warned about
+    // replacing a file of the longer name either.
+    if (!file.hasFileExtension(library.getExtension()))
+        file = file.getSiblingFile(file.getFileName() + "." + library.getExtension()).getNonexistentSibling();
+    if (!replaceFileAtomically(file, asBytes(contents)))
+        view.showWriteFailure(file.getFileName());
 }
 
 juce::String PresetManagerController::getFilePattern() const {

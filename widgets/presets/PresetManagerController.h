@@ -58,6 +58,7 @@ private:
     void deletePreset(int categoryIndex, int itemIndex) override;
 
     void importFrom(const juce::File& file);
+    void exportTo(juce::File file, const juce::MemoryBlock& contents);
     [[nodiscard]] juce::String getFilePattern() const;
 
     FileLibrary& library;

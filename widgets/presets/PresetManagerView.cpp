@@ -119,25 +119,29 @@ void PresetManagerView::plateClicked() {
 }
 
 void PresetManagerView::nextPreset() {
-    const LibraryItem before = library.getCurrentItem();
-    finishStep(before, library.nextItem());
+    step(&FileLibrary::nextItem);
 }
 
 void PresetManagerView::previousPreset() {
-    const LibraryItem before = library.getCurrentItem();
-    finishStep(before, library.previousItem());
+    step(&FileLibrary::previousItem);
 }
 
-void PresetManagerView::finishStep(const LibraryItem& before, const LibraryItem& after) {
-    // An empty category stops the step; loading the same item again would only throw away the user's edits.
-    if (!after.valid || isSameItem(after, before))
+void PresetManagerView::step(LibraryItem (FileLibrary::*toNeighbour)()) {
+    const LibraryItem start = library.getCurrentItem();
+    if (!start.valid)
         return;
 
-    if (controller.loadPreset(after.categoryIndex, after.itemIndex))
-        library.selectItem(after.categoryIndex, after.itemIndex); // The provider may have selected a namesake.
-    else
-        library.selectItemByName(library.getCategoryName(before.categoryIndex), before.name);
-    showCategory(library.getCurrentItem().categoryIndex);
+    LibraryItem from = start, to = (library.*toNeighbour)();
+    // An empty category stops a step; loading the same item again would only throw away the user's edits.
+    for (; to.valid && !isSameItem(to, from); from = std::exchange(to, (library.*toNeighbour)())) {
+        if (controller.loadPreset(to.categoryIndex, to.itemIndex)) {
+            library.selectItem(to.categoryIndex, to.itemIndex); // The provider may have selected a namesake.
+            showCategory(to.categoryIndex);
+            return;
+        }
+    }
+    library.selectItemByName(library.getCategoryName(start.categoryIndex), start.name);
+    showCategory(start.categoryIndex);
 }
 
 bool PresetManagerView::hasNext() const {

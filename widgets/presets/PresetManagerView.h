@@ -90,8 +90,9 @@ private:
     void saveCancelled() override;
     bool saveConfirmed(int categoryIndex, const juce::String& name, const juce::MemoryBlock& data) override;
 
-    /// Loads the item that the library has just stepped onto, or steps back to `before` if it does not load.
-    void finishStep(const LibraryItem& before, const LibraryItem& after);
+    /// Loads the nearest item in one direction that does load, so that a damaged file is no dead end. If there is
+    /// none, the current item stays.
+    void step(LibraryItem (FileLibrary::*toNeighbour)());
     void paintFrame(juce::Graphics&) const;
 
     FileLibrary& library;

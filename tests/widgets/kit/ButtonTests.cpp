@@ -112,6 +112,21 @@ TEST(QSListButton, ScalesItsIconToItsHeightAndAlignsIt) {
     }
 }
 
+TEST(QSListButton, KeepsALongTextClearOfTheIconOnItsRight) {
+    QSListButton button;
+    button.setSize(100, 30);
+    button.setStyle({.textColour = blue,
+                     .font = juce::Font(24.0f, juce::Font::bold),
+                     .justification = juce::Justification::centredLeft,
+                     .textInset = {},
+                     .showIcon = true,
+                     .iconAlignment = QSListButtonStyle::IconAlignment::right,
+                     .iconOffset = {}});
+    button.setIcon(solidImage(juce::Colours::transparentBlack), 1, 1);
+    button.setText("Cardboard Pipe");
+    EXPECT_THAT(extentOf(blue, snapshotOf(button)).getRight(), testing::AllOf(testing::Gt(50), testing::Lt(76)));
+}
+
 struct Steppers : testing::Test, Stepper::Delegate {
     Steppers() {
         stepper.setup(this, 5, texts, 0, {}, {});

@@ -166,11 +166,8 @@ TEST_F(PresetManager, AnItemThatDoesNotLoadNeverBecomesCurrent) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         row.spoil(userFile("Later"));
-        row.spoil(factoryFile("02_Jazz/01_Ballad"));
-        for (const char* arrow : {"Next", "Previous"}) {
-            click(arrow);
-            EXPECT_EQ(shownName(), "Kit") << arrow;
-        }
+        click("Next");
+        EXPECT_EQ(shownName(), "Kit");
         clickBar();
         click("Later");
         EXPECT_EQ(shownName(), "Kit");
@@ -178,6 +175,21 @@ TEST_F(PresetManager, AnItemThatDoesNotLoadNeverBecomesCurrent) {
         EXPECT_FALSE(loaded);
         clickBesideOverlay();
     }
+}
+
+TEST_F(PresetManager, TheArrowsStepOverItemsThatDoNotLoad) {
+    writeItem(factoryFile("01_General/02_Tap"), refusedState);
+    factoryFile("02_Jazz/01_Ballad").deleteFile();
+    click("Next");
+    EXPECT_EQ(shownName(), "Kit");
+    EXPECT_EQ(state, "kit");
+    click("Previous");
+    EXPECT_EQ(shownName(), "Swirl");
+    EXPECT_EQ(state, "swirl");
+
+    userFile("Kit").deleteFile();
+    click("Next");
+    EXPECT_EQ(shownName(), "Swirl") << "nothing beyond it loads";
 }
 
 TEST_F(PresetManager, AStepThatAnEmptyCategoryStopsKeepsTheEdits) {
@@ -287,6 +299,17 @@ TEST_F(PresetManager, ARefusedImportOnlyClosesTheOverlay) {
         EXPECT_EQ(state, "swirl");
         EXPECT_EQ(shownName(), "Swirl");
     }
+}
+
+TEST_F(PresetManager, ExportAddsAMissingExtensionAndThenReplacesNothing) {
+    clickBar();
+    for (const char* contents : {"first", "second"}) {
+        state = contents;
+        click("Export");
+        pickFile(folder.get().getChildFile("Mr. Brush"));
+    }
+    EXPECT_EQ(readItem(folder.get().getChildFile("Mr. Brush.vispelpreset")), "first");
+    EXPECT_EQ(readItem(folder.get().getChildFile("Mr. Brush(2).vispelpreset")), "second");
 }
 
 TEST_F(PresetManager, AFailedExportIsReportedEvenIfTheOverlayWasClosedMeanwhile) {

@@ -124,6 +124,25 @@ TEST(PMRevealButton, DimsTheNameWhenItIsInvalidOrPressed) {
     EXPECT_EQ(owner.shown, 0);
 }
 
+TEST(PMList, ALongNameStopsShortOfTheBin) {
+    struct : PMList::Delegate {
+        void listItemSelected(PMList::Kind, int) override {}
+        void listItemAction(PMList::Kind, int) override {}
+    } owner;
+    PMList list{owner, PMList::Kind::presets};
+    for (const bool hasBin : {false, true})
+        list.addItem(juce::String::repeatedString("Long", 20), 0, hasBin, false);
+    list.setSize(200, 100);
+    findChild<PMSimpleButton>(list).setVisible(false);
+
+    const auto inkAtTheEndOfRow = [&](int row) {
+        const juce::Rectangle end{180, row * PMList::rowHeight, 20, PMList::rowHeight};
+        return highest(snapshotOf(list).getClippedImage(end), &juce::Colour::getFloatAlpha);
+    };
+    EXPECT_GT(inkAtTheEndOfRow(0), 0.5f);
+    EXPECT_EQ(inkAtTheEndOfRow(1), 0);
+}
+
 TEST(PMList, AClickSelectsUnlessTheRowIsSelectedOrTheListHasScrolled) {
     const struct {
         const char* name;
