@@ -1,34 +1,35 @@
 #pragma once
 
 #include "editor/RivlonAudioProcessorEditor.h"
-#include "tests/support/Mouse.h"
+#include "tests/editor/WindowTest.h"
 #include "tests/support/Painting.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <gmock/gmock.h>
-
 namespace vispel::test {
 
-/// The real window with its real pictures, over a processor that has no instruments or presets installed. The
-/// fixture stands in for the host, and counts the gestures that are open.
-class OpenWindow : public testing::Test, private juce::AudioProcessorParameter::Listener {
+/// The real window with its real pictures, over a processor with a data folder of its own. The fixture stands in for
+/// the host, and counts the gestures that are open.
+class OpenWindow : public WindowTest, private juce::AudioProcessorParameter::Listener {
 protected:
     using Area = juce::Rectangle<int>;
 
     enum Tab { sequencerTab, globalTab };
 
-    OpenWindow() {
-        assets.getParentDirectory().createDirectory();
-        EXPECT_TRUE(assetsIn(juce::File(VISPEL_DATA_DIR)).copyFileTo(assets));
+    enum class Installed { picturesOnly, everything };
+
+    explicit OpenWindow(Installed data = Installed::picturesOnly) : processor(install(data)) {
         processor.prepareToPlay(48000, blockSize);
         for (auto* each : processor.getParameters())
             each->addListener(this);
         open();
     }
 
-    void open() {
+    juce::Component& root() override { return *window; }
+
+    void open() { open(processor); }
+    void open(RivlonAudioProcessor& owner) {
         window.reset();
-        window.reset(dynamic_cast<RivlonAudioProcessorEditor*>(processor.createEditorIfNeeded()));
+        window.reset(dynamic_cast<RivlonAudioProcessorEditor*>(owner.createEditorIfNeeded()));
     }
 
     void tick(int count = 1) {
@@ -54,12 +55,7 @@ protected:
 
     [[nodiscard]] juce::AudioProcessorParameter& parameterAt(int index) { return *processor.getParameters()[index]; }
 
-    /// A mouse over whatever lies on top of the middle of `target`.
-    [[nodiscard]] Mouse mouseOver(juce::Component& target) {
-        return Mouse::over(*window, window->getLocalPoint(&target, target.getLocalBounds().getCentre()));
-    }
-
-    void showTab(Tab tab) { mouseOver(*findChild<QSTabButtons>(*window).getChildComponent(tab)).click(); }
+    void showTab(Tab tab) { click(*findChild<QSTabButtons>(*window).getChildComponent(tab)); }
 
     /// One of the window's own children, not of its pages'.
     template <typename Type>
@@ -73,15 +69,9 @@ protected:
                                                     [=](auto& each) { return each.getParameterIndex() == index; });
     }
 
-    /// Opens a drop-down list and clicks the row with this text.
-    void choose(QSListButton& button, const juce::String& text) {
-        mouseOver(button).click();
-        mouseOver(findChildWhere<QSListItem>(*window, [&](auto& row) { return row.getText() == text; })).click();
-    }
-
     const TemporaryFolder dataFolder;
     const juce::File assets = assetsIn(dataFolder.get());
-    RivlonAudioProcessor processor{dataFolder.get()};
+    RivlonAudioProcessor processor;
     int openGestures = 0;
 
     /// As the host's wrapper does it.
@@ -98,6 +88,13 @@ private:
 
     static juce::File assetsIn(const juce::File& folder) {
         return AppDataFolder::getProductFolder(product::name, folder).getChildFile("appdata/Assets.qsa");
+    }
+
+    const juce::File& install(Installed data) {
+        const juce::File built(VISPEL_DATA_DIR);
+        EXPECT_TRUE(data == Installed::everything ? built.copyDirectoryTo(dataFolder.get())
+                                                  : assets.create() && assetsIn(built).copyFileTo(assets));
+        return dataFolder.get();
     }
 
     void parameterValueChanged(int, float) override {}
