@@ -12,6 +12,9 @@ namespace vispel {
 /// marks the pattern slot. The dots are placed for a view of 170 by 64 pixels, with white keys 12 pixels wide.
 class PianoView : public juce::Component {
 public:
+    /// In a low window the view's empty margin lies over the page, whose clicks it must not take.
+    PianoView() { setInterceptsMouseClicks(false, false); }
+
     /// Both repaint only when a dot changes.
     void setShownSlot(int slot);
     /// Call on every tick, with the keys that were played since the last.

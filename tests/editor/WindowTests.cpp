@@ -39,6 +39,15 @@ TEST_F(Window, HeaderIsCompactUpTo400AndNeverSmallerThanItsLayout) {
     }
 }
 
+TEST_F(Window, TheCompactHeaderLeavesTheTopOfTheEnvelopeWithinReach) {
+    window->setSize(1024, 400);
+    const juce::Point underTheKeys{400, 56};
+    ASSERT_TRUE(inWindow<PianoView>().getBounds().contains(underTheKeys));
+    chooseTool(EditMode::add);
+    Mouse::over(*window, underTheKeys).click();
+    EXPECT_THAT(processor.engine.sequencer.envelopes[0].getPoints(), testing::SizeIs(3));
+}
+
 TEST_F(Window, ChosenInstrumentAndPageOutliveIt) {
     choose(inWindow<QSListButton>(), "Pandeiro");
     EXPECT_EQ(processor.engine.getCurrentInstrument(), 13);
@@ -94,7 +103,7 @@ TEST_F(Window, LoadingAPresetFromTheOverlayAppliesItAndClosesTheOverlay) {
 
     mouseOver(inWindow<PMRevealButton>()).click();
     EXPECT_EQ(inWindow<PresetManagerView>().getBounds(), Area(574, 44, 450, 496));
-    mouseOver(findChildWhere<QSListItem>(*window, [](auto& row) { return row.getText() == "Box"; })).click();
+    clickRow("Box");
     processor.dispatchPendingMessages();
     EXPECT_THAT(findChildren<PresetManagerView>(*window), testing::IsEmpty());
     EXPECT_EQ(inWindow<PMRevealButton>().getCurrentPreset().name, "Box");
