@@ -16,9 +16,8 @@ function(vispel_stage_free_vst2_headers sdk_folder)
         file(READ "${VISPEL_FST_DIR}/${header}" text)
         # JUCE's hosting code counts on room for eight speakers, and corrupts the heap without it.
         string(REPLACE "speakers[];" "speakers[8];" text "${text}")
-        # FST leaves these two limits huge, and JUCE would write an output's name past the end of the host's fields.
-        string(REPLACE "FST_CONSTANT_UNKNOWN(MaxLabelLen)" "FST_CONSTANT(MaxLabelLen, 63)" text "${text}")
-        string(REPLACE "FST_CONSTANT_UNKNOWN(MaxShortLabelLen)" "FST_CONSTANT(MaxShortLabelLen, 7)" text "${text}")
+        # JUCE adds one for the terminator, and would write "Output L" past the end of the host's eight bytes.
+        string(REPLACE "(MaxShortLabelLen, 8)" "(MaxShortLabelLen, 7)" text "${text}")
         file(CONFIGURE OUTPUT "${sdk_folder}/pluginterfaces/vst2.x/${header}" CONTENT "${text}" @ONLY)
     endforeach()
 endfunction()
