@@ -67,8 +67,10 @@ bool isSafeToParse(const juce::String& json) {
 juce::var parseJson(Bytes json) {
     if (json.size() > mostBytes)
         return {};
-    const juce::MemoryBlock aligned(json.data(), json.size()); // UTF-16 is read by words.
-    const auto text = juce::String::createStringFromData(aligned.getData(), static_cast<int>(aligned.getSize()));
+    // JUCE reads UTF-16 by words, and looks at the byte after a byte-order mark even when the text ends there.
+    juce::MemoryBlock copy(json.data(), json.size());
+    copy.setSize(json.size() + 1, true);
+    const auto text = juce::String::createStringFromData(copy.getData(), static_cast<int>(json.size()));
     return isSafeToParse(text) ? juce::JSON::parse(text) : juce::var();
 }
 

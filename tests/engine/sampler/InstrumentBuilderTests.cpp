@@ -162,6 +162,12 @@ TEST_F(InstrumentBuilderTest, TextThatWouldHarmTheParserDescribesNothing) {
         EXPECT_THAT(build(text), IsEmpty()) << text;
 }
 
+// It takes AddressSanitizer to see this one fail.
+TEST(InstrumentDescription, AByteOrderMarkAloneIsNotReadPastItsEnd) {
+    const std::uint8_t mark[] = {0xef, 0xbb, 0xbf};
+    EXPECT_THAT(InstrumentDescription::parse(mark).keySets, IsEmpty());
+}
+
 TEST_F(InstrumentBuilderTest, NoChangedByteMakesAnArchiveUnsafeToPlay) {
     FixtureInstrument instrument;
     instrument.keySets = {FixtureInstrument::tone(20, 7), FixtureInstrument::tone(3, 3)};
