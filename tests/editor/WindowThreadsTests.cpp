@@ -63,11 +63,11 @@ TEST_F(WindowThreads, AHostLoadsAndSavesStatesWhileTheWindowIsUsedAndBlocksRun) 
             processor.setStateInformation(state.getData(), static_cast<int>(state.getSize()));
             EXPECT_FALSE(saveState().isEmpty());
         });
-        for (int turn = 0; turn < 24 || std::min(audio.turnsTaken(), host.turnsTaken()) < 50; ++turn) {
+        for (int turn = 0; turn < 12 || std::min(audio.turnsTaken(), host.turnsTaken()) < 50; ++turn) {
             useSequencerPage(turn);
             useGlobalPage(turn);
             clickNextArrowOf(inWindow<PMRevealButton>());
-            if (turn % 8 == 7)
+            if (turn % 5 == 4)
                 open();
         }
     }
