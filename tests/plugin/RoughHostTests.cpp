@@ -6,6 +6,11 @@
 #include "tests/support/MessageLoop.h"
 #include "tests/support/RepeatingThread.h"
 
+/// Asked for by LeakSanitizer. JUCE's VST2 hosting, not the plug-in, drops a list of X windows each time it opens one.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:XQueryTree";
+}
+
 namespace vispel::test {
 namespace {
 
