@@ -11,12 +11,12 @@ bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages); // JUCE h
 namespace vispel::bench {
 namespace {
 
-std::unique_ptr<juce::AudioProcessorEditor> openAndPaint(juce::AudioProcessor& processor) {
-    std::unique_ptr<juce::AudioProcessorEditor> window(processor.createEditorIfNeeded());
-    window->addToDesktop(0);
-    window->setVisible(true);
-    window->getPeer()->performAnyPendingRepaintsNow();
-    return window;
+constexpr int rounds = 7;
+
+void showAndPaint(juce::Component& window) {
+    window.addToDesktop(0);
+    window.setVisible(true);
+    window.getPeer()->performAnyPendingRepaintsNow();
 }
 
 /// Lets time pass in the message loop's own way. `runDispatchLoopUntil` polls, which would be counted too.
@@ -29,9 +29,18 @@ void idleFor(int milliseconds) {
 
 /// Of all threads, once things have settled.
 double idlePercentOfCore() {
-    constexpr int settlingMs = 1000, idleMs = 5000;
+    constexpr int settlingMs = 300, idleMs = 1000;
     idleFor(settlingMs);
     return 100 * secondsFor(Clock::process, [] { idleFor(idleMs); }) / (idleMs / 1000.0);
+}
+
+/// JUCE wakes two threads for any window, at the screen's rate. Where waking is dear, as in a virtual machine, that
+/// is most of the cost.
+double idlePercentWithEmptyWindow() {
+    juce::Component window;
+    window.setSize(100, 100);
+    showAndPaint(window);
+    return idlePercentOfCore();
 }
 
 } // namespace
@@ -41,14 +50,24 @@ void reportWindowCost() {
         throw std::runtime_error("There is no display to open the window on");
 
     RivlonAudioProcessor processor;
-    const double closedPercent = idlePercentOfCore();
-    std::unique_ptr<juce::AudioProcessorEditor> window;
-    const double openSeconds = secondsFor(Clock::wall, [&] { window = openAndPaint(processor); });
+    std::vector<double> openingSeconds, idlePercent, emptyPercent;
+    for (int round = 0; round < rounds; ++round) {
+        std::unique_ptr<juce::AudioProcessorEditor> window;
+        openingSeconds.push_back(secondsFor(Clock::wall, [&] {
+            window.reset(processor.createEditorIfNeeded());
+            showAndPaint(*window);
+        }));
+        idlePercent.push_back(idlePercentOfCore());
+        window.reset();
+        emptyPercent.push_back(idlePercentWithEmptyWindow());
+    }
 
     printHeading("The window");
-    printFigure("Opened and painted for the first time", 1000 * openSeconds, "ms", 150);
-    printFigure("With nothing playing", idlePercentOfCore() - closedPercent, "% of a core", 2);
-    printFigure("  on top of JUCE's threads with no window", closedPercent, "% of a core");
+    printFigure("Opened and painted, the first time", 1000 * openingSeconds.front(), "ms", 150);
+    printFigure("Opened and painted, as a rule", 1000 * median(openingSeconds), "ms", 150);
+    printFigure("The whole process with nothing playing", median(idlePercent), "% of a core");
+    printFigure("  with an empty window instead", median(emptyPercent), "% of a core");
+    printFigure("  what ours adds to that", median(idlePercent) - median(emptyPercent), "% of a core", 2);
 }
 
 } // namespace vispel::bench
