@@ -48,5 +48,15 @@ TEST_F(BuiltAssets, EachFontIsTheOneItsNamePromises) {
     }
 }
 
+// Windows takes a font's size from other fields than Linux does, so this one is run under Wine too.
+TEST_F(BuiltAssets, TextHasTheSameSizeOnEverySystem) {
+    for (const char* name : {"overpass-regular.ttf", "overpass-semibold.ttf"}) {
+        const auto ttf = archive.getData(name);
+        const auto font = juce::Font(juce::Typeface::createSystemTypefaceFor(ttf.data(), ttf.size())).withHeight(100);
+        EXPECT_NEAR(font.getAscent(), 69.7f, 1) << name;
+        EXPECT_NEAR(font.getStringWidthFloat("Vispel"), 220, 10) << name;
+    }
+}
+
 } // namespace
 } // namespace vispel
