@@ -41,7 +41,6 @@ public:
     /// How a stroke list makes its one-shot lists.
     EventList(EventKind listKind, std::shared_ptr<Shared> slot);
 
-    [[nodiscard]] EventKind getKind() const noexcept { return kind; }
     /// Any of the slot's three lists.
     [[nodiscard]] EventList& getList(EventKind wanted) noexcept { return *shared->lists[indexOf(wanted)]; }
     [[nodiscard]] const EventList& getList(EventKind wanted) const noexcept { return *shared->lists[indexOf(wanted)]; }

@@ -129,11 +129,6 @@ float Sequencer::nextModulationSample() noexcept {
     return smoothedModulation;
 }
 
-void Sequencer::fillModulation(std::span<float> samples) noexcept {
-    for (float& sample : samples)
-        sample = nextModulationSample();
-}
-
 void Sequencer::restartFromMidi() noexcept {
     playing = true;
     position = 0;

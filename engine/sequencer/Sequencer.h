@@ -49,8 +49,6 @@ public:
 
     /// Audio thread. The brush modulation of the block's next sample, 0..1.
     [[nodiscard]] float nextModulationSample() noexcept;
-    /// Audio thread. The same for the block's next samples. `getEnvelopeSlot` may change at any queued trigger.
-    void fillModulation(std::span<float> samples) noexcept;
     /// Audio thread, after the modulation sample of a key press in MIDI mode: plays on from position 0.
     void restartFromMidi() noexcept;
 

@@ -25,6 +25,7 @@ protected:
     }
 
     juce::Component& root() override { return *window; }
+    juce::AudioProcessor& hostedProcessor() override { return processor; }
 
     void open() { open(processor); }
     void open(RivlonAudioProcessor& owner) {
@@ -35,17 +36,6 @@ protected:
     void tick(int count = 1) {
         while (count-- > 0)
             window->timerCallback();
-    }
-
-    void playBlock(juce::MidiBuffer midi = {}) {
-        juce::AudioBuffer<float> audio(2, blockSize);
-        processor.processBlock(audio, midi);
-    }
-
-    [[nodiscard]] juce::MemoryBlock saveState() {
-        juce::MemoryBlock state;
-        processor.getStateInformation(state);
-        return state;
     }
 
     void loadState(const juce::MemoryBlock& state) {
@@ -84,8 +74,6 @@ protected:
     std::unique_ptr<RivlonAudioProcessorEditor, Closer> window;
 
 private:
-    static constexpr int blockSize = 256;
-
     static juce::File assetsIn(const juce::File& folder) {
         return AppDataFolder::getProductFolder(product::name, folder).getChildFile("appdata/Assets.qsa");
     }

@@ -4,15 +4,31 @@
 #include "tests/support/Mouse.h"
 
 #include <gmock/gmock.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 namespace vispel::test {
 
-/// What a user does with the mouse, in whichever window a fixture has opened. Texts name controls by their IDs.
+/// What a user does with the mouse, and a host behind it, in whichever window a fixture has opened.
+/// Texts name controls by their IDs.
 class WindowTest : public testing::Test {
 protected:
     ~WindowTest() override { holdKeys(0); }
 
     [[nodiscard]] virtual juce::Component& root() = 0;
+    [[nodiscard]] virtual juce::AudioProcessor& hostedProcessor() = 0;
+
+    static constexpr int blockSize = 512;
+
+    void playBlock(juce::MidiBuffer midi = {}) {
+        juce::AudioBuffer<float> audio(2, blockSize);
+        hostedProcessor().processBlock(audio, midi);
+    }
+
+    [[nodiscard]] juce::MemoryBlock saveState() {
+        juce::MemoryBlock state;
+        hostedProcessor().getStateInformation(state);
+        return state;
+    }
 
     template <typename Type = juce::Component>
     [[nodiscard]] Type& find(const juce::String& id) {

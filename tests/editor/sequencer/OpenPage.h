@@ -20,6 +20,7 @@ protected:
     }
 
     juce::Component& root() override { return window; }
+    juce::AudioProcessor& hostedProcessor() override { return processor; }
 
     void open() {
         page.emplace().setup(processor, archive, window);
@@ -35,16 +36,6 @@ protected:
 
     void tick() { page->timerCallback(); }
 
-    void playBlock(juce::MidiBuffer midi = {}) {
-        juce::AudioBuffer<float> audio(2, blockSize);
-        processor.processBlock(audio, midi);
-    }
-
-    [[nodiscard]] juce::MemoryBlock saveState() {
-        juce::MemoryBlock state;
-        processor.getStateInformation(state);
-        return state;
-    }
     /// The page hears of it only through `updateFromProcessor`.
     void loadState(const juce::MemoryBlock& state) {
         processor.setStateInformation(state.getData(), static_cast<int>(state.getSize()));
@@ -61,7 +52,6 @@ protected:
         return data;
     }
 
-    static constexpr int blockSize = 512;
     TemporaryFolder dataFolder;
     RivlonAudioProcessor processor{dataFolder.get()};
     PlaybackEngine& engine = processor.engine;

@@ -46,10 +46,8 @@ public:
         log(events.strokes, numSamples, strokes);
         log(events.oneShots1, numSamples, oneShots1);
         log(events.oneShots2, numSamples, oneShots2);
-        if (logsModulation) {
-            modulation.resize(modulation.size() + static_cast<std::size_t>(numSamples));
-            sequencer.fillModulation(std::span{modulation}.last(static_cast<std::size_t>(numSamples)));
-        }
+        for (int i = 0; logsModulation && i < numSamples; ++i)
+            modulation.push_back(sequencer.nextModulationSample());
         now += numSamples;
         songBeats += hostPlays ? numSamples / samplesPerBeat() : 0;
     }

@@ -220,9 +220,9 @@ TEST_F(SequencerTest, ASlotInMidiModePlaysNothingAndHoldsNoKeyAgainstTheNextSlot
     EXPECT_EQ(rig.strokes, (Records{on(0), off(550)}));
     EXPECT_EQ(rig.oneShots1, Records{on(0)});
 
-    std::array<float, 200> beforeTheKey{};
     rig.block();
-    sequencer.fillModulation(beforeTheKey);
+    for (int beforeTheKey = 0; beforeTheKey < 200; ++beforeTheKey)
+        static_cast<void>(sequencer.nextModulationSample());
     sequencer.restartFromMidi();
     rig.block();
     EXPECT_NEAR(sequencer.getPlayPosition(1), 300.0 / beat, 1e-9);
