@@ -13,7 +13,7 @@ constexpr int patternBeats = 4, learnedController = 74;
 constexpr float strokeStart = 0.5f, dipBeat = 1.5f, strokeEnd = 2, hitBeat = 3;
 constexpr float silenceDb = -70, audibleDb = -50;
 
-/// A first session with the product as it is installed. Whatever changes the instrument is done with the mouse.
+/// A musician's first hour with the product as it is installed. Whatever changes the instrument is done with the mouse.
 class Journey : public OpenWindow {
 protected:
     Journey() : OpenWindow(Installed::everything) {}
