@@ -6,6 +6,11 @@
 
 #include <png.h>
 
+#if JUCE_LINUX || JUCE_BSD
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
 namespace vispel {
 namespace {
 
@@ -28,6 +33,25 @@ bool isIntactFont(Bytes font) {
     return sum == sumOfEveryFont;
 }
 
+/// JUCE's typeface here takes the first character map of whatever FreeType opened, without asking whether it opened
+/// anything, or found a map. A consistent checksum says nothing of that.
+bool isReadableFont(Bytes font) {
+#if JUCE_LINUX || JUCE_BSD
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return false;
+    FT_Face face = nullptr;
+    const bool readable = FT_New_Memory_Face(library, font.data(), static_cast<FT_Long>(font.size()), 0, &face) == 0 &&
+                          face->num_charmaps > 0;
+    if (face != nullptr)
+        FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return readable;
+#else
+    return true;
+#endif
+}
+
 /// A window asks for each of its few fonts many times, and every new typeface would copy the whole file.
 class FontCache final : public juce::DeletedAtShutdown {
 public:
@@ -37,7 +61,7 @@ public:
         for (const Entry& entry : entries)
             if (entry.file.matches(file.data(), file.size()))
                 return entry.font;
-        if (!isIntactFont(file)) // JUCE crashes on a font that FreeType refuses.
+        if (!isIntactFont(file) || !isReadableFont(file)) // JUCE crashes on a font that FreeType refuses.
             return {};
         entries.push_back(
             {{file.data(), file.size()}, juce::Typeface::createSystemTypefaceFor(file.data(), file.size())});
