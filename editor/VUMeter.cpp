@@ -18,17 +18,17 @@ const juce::Colour troughColour{0xff353535}, barColour{0xffb3a661};
 
 void VUMeter::setLevels(float leftDb, float rightDb) {
     const std::array peaks{dbToLevel(leftDb), dbToLevel(rightDb)};
+    const auto visibleStep = [this](float level) { return std::round(barHeightFor(level) / smallestStep); };
     for (std::size_t side = 0; side < levels.size(); ++side) {
-        const float heightBefore = barHeightFor(levels[side]);
+        const float stepBefore = visibleStep(levels[side]);
         levels[side] = std::max(levels[side] * fallPerTick, peaks[side]);
-        if (barHeightFor(levels[side]) != heightBefore)
+        if (visibleStep(levels[side]) != stepBefore)
             repaint();
     }
 }
 
 float VUMeter::barHeightFor(float level) const {
-    const float height = (static_cast<float>(getHeight()) - bottomMargin) * std::sqrt(level);
-    return std::round(height / smallestStep) * smallestStep;
+    return (static_cast<float>(getHeight()) - bottomMargin) * std::sqrt(level);
 }
 
 void VUMeter::paint(juce::Graphics& g) {

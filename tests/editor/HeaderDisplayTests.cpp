@@ -41,7 +41,7 @@ TEST(VUMeter, BarsJumpToTheRootOfTheLevelAndFallSlowly) {
     EXPECT_EQ(bars(), Area(5, 0, 30, 84));
     meter.setLevels(-100, -100);
     meter.setLevels(-100, -100);
-    EXPECT_EQ(bars().getHeight(), 76);
+    EXPECT_NEAR(bars().getHeight(), 2 * 42 * 0.9, 1) << "the root of 0.81";
 }
 
 } // namespace
