@@ -164,6 +164,21 @@ TEST_F(Window, MayBeClosedWithAnyPopupOrOverlayOpen) {
     loadState(saveState()); // Nobody is left to hear of it.
 }
 
+TEST_F(Window, MayBeClosedWhilePlayingWithADialogueOpen) {
+    mouseOver(inWindow<QSSwitchButton>()).click();
+    playBlock();
+    mouseOver(inWindow<PMRevealButton>()).click();
+    click(findChildWhere<PMSimpleButton>(*window, [](auto& button) { return button.getName() == "Save as"; }));
+    ASSERT_THAT(findChildren<PMSaveAs>(*window), testing::SizeIs(1));
+
+    window.reset();
+    playBlock();
+    EXPECT_TRUE(processor.engine.sequencer.isPlaying());
+    open();
+    EXPECT_THAT(findChildren<PMSaveAs>(*window), testing::IsEmpty());
+    EXPECT_TRUE(inWindow<QSSwitchButton>().getState());
+}
+
 TEST_F(Window, ATickRepaintsOnlyWhatHasChanged) {
     showTab(globalTab);
     RepaintWatcher watcher(*window);
