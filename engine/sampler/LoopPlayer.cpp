@@ -15,7 +15,7 @@ constexpr float lastLoopMargin = 0.001f;
 } // namespace
 
 void LoopSample::parseWav(Bytes bytes) noexcept {
-    recording = SampleData::fromWav(bytes);
+    recording = SampleData::fromWavAsOneChannel(bytes);
     position = 0;
 }
 

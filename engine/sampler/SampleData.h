@@ -14,6 +14,9 @@ struct SampleData {
 
     /// Reads only the channel count and the data chunk: the data is taken for interleaved 16-bit samples.
     [[nodiscard]] static SampleData fromWav(Bytes wav) noexcept;
+    /// Every value of the data chunk in turn, as the frames of one channel, and as many as the data chunk counts:
+    /// its length divided by the channels that a format chunk before it names, or by 1.
+    [[nodiscard]] static SampleData fromWavAsOneChannel(Bytes wav) noexcept;
     [[nodiscard]] static SampleData fromPacked(Bytes packed) noexcept;
 
     /// The value at `index` of a WAV's interleaved data, in -1..1.

@@ -103,30 +103,34 @@ TEST(PackedPcm, ADamagedEntryHasNoFrames) {
 TEST(Wav, FindsTheFramesThatLieInsideTheBytes) {
     const auto riff = "RIFF\0\0\0\0WAVE"s, data = "data\x08\0\0\0\1\0\2\0\3\0\4\0"s;
     const auto format = [](char channels) { return "fmt \4\0\0\0\1\0"s + channels + '\0'; };
+    // A loop takes every value in turn, as many as the data chunk counts frames when it is read.
     const struct {
         const char* name;
         std::string wav;
-        int frames;
+        int frames, loopFrames;
     } cases[] = {
-        {"mono", riff + format(1) + data, 4},
-        {"stereo", riff + format(2) + data, 2},
-        {"the format comes last", riff + data + format(2), 2},
-        {"no format", riff + data, 4},
-        {"an odd chunk and its pad byte", riff + "LIST\3\0\0\0abc\0"s + data, 4},
-        {"an endless chunk after the data", riff + data + "junk\xf8\xff\xff\xff", 4},
-        {"an endless chunk before the data", riff + "junk\xf8\xff\xff\xff" + data, 0},
-        {"no data", riff + format(1), 0},
-        {"data cut short", riff + data.substr(0, 15), 0},
-        {"format cut short", riff + data + "fmt \2\0\0\0\1\0"s, 0},
-        {"no channels", riff + format(0) + data, 0},
-        {"one frame", riff + "data\2\0\0\0\1\0"s, 0},
-        {"header cut short", "RIFF", 0},
+        {"mono", riff + format(1) + data, 4, 4},
+        {"stereo", riff + format(2) + data, 2, 2},
+        {"the format comes last", riff + data + format(2), 2, 4},
+        {"the format changes after the data", riff + format(2) + data + format(1), 2, 2},
+        {"no format", riff + data, 4, 4},
+        {"an odd chunk and its pad byte", riff + "LIST\3\0\0\0abc\0"s + data, 4, 4},
+        {"an endless chunk after the data", riff + data + "junk\xf8\xff\xff\xff", 4, 4},
+        {"an endless chunk before the data", riff + "junk\xf8\xff\xff\xff" + data, 0, 0},
+        {"no data", riff + format(1), 0, 0},
+        {"data cut short", riff + data.substr(0, 15), 0, 0},
+        {"format cut short", riff + data + "fmt \2\0\0\0\1\0"s, 0, 4},
+        {"no channels", riff + format(0) + data, 0, 0},
+        {"one frame", riff + "data\2\0\0\0\1\0"s, 0, 0},
+        {"header cut short", "RIFF", 0, 0},
     };
     for (const auto& row : cases) {
         const auto wav = toBlock(row.wav);
-        const auto sample = SampleData::fromWav(asBytes(wav));
+        const auto sample = SampleData::fromWav(asBytes(wav)), loop = SampleData::fromWavAsOneChannel(asBytes(wav));
         ASSERT_EQ(sample.frames, row.frames) << row.name;
+        ASSERT_EQ(loop.frames, row.loopFrames) << row.name;
         EXPECT_TRUE(sample.frames == 0 || toPcmValue(sample.wavValue(3)) == 4) << row.name;
+        EXPECT_TRUE(loop.frames == 0 || toPcmValue(loop.wavValue(3)) == 4) << row.name;
     }
 }
 
