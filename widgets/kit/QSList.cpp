@@ -6,8 +6,9 @@ void QSList::setup(QSListStyle newStyle, juce::Component* popupParent, Delegate*
     style = std::move(newStyle);
     delegate = newDelegate;
     QSPopupView::setup(popupParent, style.frameImage, style.plateColour, juce::Colour{0xff202020});
-    if (style.listButton != nullptr)
-        style.listButton->delegate = this;
+    listButton = style.listButton;
+    if (listButton != nullptr)
+        listButton->delegate = this;
 
     if (style.scrollable) {
         scrollView.setup(&content, style.scrollbar);
@@ -15,6 +16,11 @@ void QSList::setup(QSListStyle newStyle, juce::Component* popupParent, Delegate*
     } else {
         addAndMakeVisible(content);
     }
+}
+
+QSList::~QSList() {
+    if (listButton != nullptr && listButton->delegate == this)
+        listButton->delegate = nullptr;
 }
 
 void QSList::addItem(std::unique_ptr<QSListItem> item) {
@@ -37,11 +43,11 @@ void QSList::setSelected(int key) {
 }
 
 void QSList::showOnListButton(const QSListItem& row) const {
-    if (style.listButton == nullptr)
+    if (listButton == nullptr)
         return;
-    style.listButton->setText(row.getDisplayText());
+    listButton->setText(row.getDisplayText());
     if (const QSListItemStyle& look = row.getStyle(); look.icon.isValid())
-        style.listButton->setIcon(look.icon, static_cast<int>(look.iconWidth), static_cast<int>(look.iconHeight));
+        listButton->setIcon(look.icon, static_cast<int>(look.iconWidth), static_cast<int>(look.iconHeight));
 }
 
 int QSList::getSelectedKey() const {

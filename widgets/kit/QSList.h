@@ -34,6 +34,10 @@ public:
 
     static constexpr int noSelection = -1;
 
+    QSList() = default;
+    /// Leaves the list button, which may outlive the list, opening nothing.
+    ~QSList() override;
+
     /// Call once, then `addItem` for each row, then `attachItems`. The list makes itself the delegate of the style's
     /// list button, so give that button its picture with `setImage`, which leaves the delegate alone.
     void setup(QSListStyle newStyle, juce::Component* popupParent, Delegate* newDelegate);
@@ -54,6 +58,8 @@ private:
     int layOutRows(int width);
 
     QSListStyle style;
+    /// The style's button, as long as it exists.
+    SafePointer<QSListButton> listButton;
     Delegate* delegate = nullptr;
     juce::Component content;
     QSScrollableListView scrollView;

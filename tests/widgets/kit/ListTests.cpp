@@ -68,11 +68,22 @@ TEST_F(Lists, AnUnknownKeySelectsNothingAndLeavesTheButton) {
     EXPECT_THAT(chosen, IsEmpty());
 }
 
-TEST_F(Lists, MayBeDestroyedByAChoice) {
+TEST_F(Lists, MayBeDestroyedByAChoiceAndLeaveTheButtonBehind) {
     open(3, {0, 0, 110, 70});
     delegateDestroysList = true;
     Mouse(row(0)).click();
     EXPECT_THAT(childrenOf(window), ElementsAre(&button));
+    EXPECT_EQ(button.delegate, nullptr);
+    Mouse(button).click();
+    EXPECT_THAT(childrenOf(window), ElementsAre(&button));
+
+    auto buttonFirst = std::make_unique<QSListButton>();
+    style.listButton = buttonFirst.get();
+    list = std::make_unique<QSList>();
+    open(1, {0, 0, 110, 70});
+    buttonFirst.reset();
+    list->setSelected(0);
+    EXPECT_EQ(list->getSelectedKey(), 0);
 }
 
 TEST_F(Lists, EveryLineOfAGridHasItsColumnsWhateverTheWidth) {
