@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#if JUCE_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace vispel::test {
 namespace {
 
@@ -66,6 +71,38 @@ TEST_F(AppDataFolderTest, ReportsAWriteThatHasNoPlaceToGo) {
         EXPECT_FALSE(replaceFileAtomically(target, asBytes("data", 4))) << target.getFullPathName();
     EXPECT_THAT(list(juce::File::findFilesAndDirectories, "*"), testing::ElementsAre("User"));
 }
+
+#if JUCE_LINUX
+/// Holds back every write beyond a few bytes, even for root, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(AppDataFolderTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+    ASSERT_TRUE(folder.writeFile("User", "kit", toBlock("old")));
+    {
+        const FileSizeLimit limit(8);
+        EXPECT_FALSE(folder.writeFile("User", "kit", toBlock("a new version that does not fit")));
+    }
+    EXPECT_EQ(folder.readFile("User/kit"), toBlock("old"));
+    EXPECT_EQ(root.getChildFile("User").getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1)
+        << "The unfinished copy is gone too";
+}
+#endif
 
 } // namespace
 } // namespace vispel::test
