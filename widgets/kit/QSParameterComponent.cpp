@@ -19,13 +19,20 @@ bool QSParameterComponent::updateFromDelegate(bool notify) {
     return true;
 }
 
+// A subclass may look different under the mouse, so both repaint.
 void QSParameterComponent::mouseEnter(const juce::MouseEvent&) {
-    if (delegate != nullptr && isEnabled())
+    if (!isEnabled())
+        return;
+    repaint();
+    if (delegate != nullptr)
         delegate->parameterMouseEntered(this, parameterIndex);
 }
 
 void QSParameterComponent::mouseExit(const juce::MouseEvent&) {
-    if (delegate != nullptr && isEnabled())
+    if (!isEnabled())
+        return;
+    repaint();
+    if (delegate != nullptr)
         delegate->parameterMouseExited(this, parameterIndex);
 }
 

@@ -17,6 +17,8 @@ using Area = juce::Rectangle<int>;
 constexpr int alt = juce::ModifierKeys::altModifier;
 
 struct Recorder : QSParameterDelegate {
+    void parameterMouseEntered(QSParameterComponent*, int index) override { note("enter " + juce::String(index)); }
+    void parameterMouseExited(QSParameterComponent*, int index) override { note("exit " + juce::String(index)); }
     void parameterGestureStarted(QSParameterComponent*, int) override { note("begin"); }
     void parameterValueChanged(QSParameterComponent*, int, float value) override { note(juce::String(value, 4)); }
     void parameterGestureEnded(QSParameterComponent*, int) override { note("end"); }
@@ -81,6 +83,18 @@ TEST_F(ParameterWidgets, DisabledControlIgnoresTheMouseButEndsTheGestureItBegan)
     knob->setEnabled(false);
     mouse.dragBy(0, -10).release().wheel(1).doubleClick();
     EXPECT_THAT(recorder.calls, ElementsAre("begin", "end"));
+}
+
+TEST_F(ParameterWidgets, HoverIsReportedAndRepaintsWhileEnabled) {
+    const auto knob = makeBound<QSImageKnob>(40, 40);
+    RepaintWatcher watcher(*knob);
+    Mouse(*knob).enter().exit();
+    EXPECT_EQ(watcher.takeDirtyArea(), knob->getLocalBounds());
+    knob->setEnabled(false);
+    (void)watcher.takeDirtyArea();
+    Mouse(*knob).enter().exit();
+    EXPECT_EQ(watcher.takeDirtyArea(), Area());
+    EXPECT_THAT(recorder.calls, ElementsAre("enter 3", "exit 3"));
 }
 
 TEST_F(ParameterWidgets, DestroyedAtAnyPointOfAnEditLeavesNoGestureOpen) {
