@@ -38,6 +38,8 @@ public:
     void getEvents(double from, double to, std::vector<EventRecord>& output) noexcept;
 
     [[nodiscard]] int getLength() const noexcept { return length; }
+    /// Beats into the current pass at which the last range ended.
+    [[nodiscard]] double getPassPosition() const noexcept { return reached; }
     /// Whether the first event of this pass has been passed.
     [[nodiscard]] bool hasBegunPass() const noexcept { return nextEvent > 0; }
     /// The velocity of the stroke whose start has been passed and whose end has not.

@@ -313,7 +313,7 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
         return;
     }
 
-    const double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
+    double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
     const Arrival arrival = moveTo(from, outcome.start);
     const std::optional<float> underWay = getPlayer().strokeUnderWay();
 
@@ -341,10 +341,10 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     strokes.settle();
 }
 
-Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset) noexcept {
-    const int slot = patternSlot;
-    const double distance = std::exchange(runningSlot, slot) == slot ? getPlayer().distanceTo(from)
-                                                                     : std::numeric_limits<double>::infinity();
+Sequencer::Arrival Sequencer::moveTo(double& from, std::optional<int> startOffset) noexcept {
+    const int slot = patternSlot, previousSlot = std::exchange(runningSlot, slot);
+    const double distance =
+        previousSlot == slot ? getPlayer().distanceTo(from) : std::numeric_limits<double>::infinity();
     if (!startOffset) {
         if (distance <= maxSlipBeats)
             return Arrival::continued;
@@ -354,9 +354,25 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
 
     // A pattern runs ahead of its key by up to the key's offset in the block. When a note is followed by the same note
     // one pass later, the pattern may thus have begun again by itself already, and must not do so twice.
-    const double slip = clock.toBeats(std::exchange(lastStartOffset, *startOffset) + *startOffset) + hostJitterBeats;
-    if (std::exchange(beatsSinceStart, 0) > maxSlipBeats && distance <= std::min(slip, maxSlipBeats))
+    const int previousLead = std::exchange(lastStartOffset, *startOffset);
+    const double slip = clock.toBeats(previousLead + *startOffset) + hostJitterBeats;
+    const bool hasRunAWhile = std::exchange(beatsSinceStart, 0) > maxSlipBeats;
+    if (hasRunAWhile && distance <= std::min(slip, maxSlipBeats))
         return Arrival::continued;
+
+    // The same holds when the note is another slot's: the pattern it follows has already struck its first beat again,
+    // and the new one would come a moment later, as a flam. It takes over where the old one stands instead.
+    if (hasRunAWhile && previousSlot != noSlot && previousSlot != slot && strokeLists[slot].countsFromTrigger()) {
+        const double intoPass = strokeLists[previousSlot].getPlayer().getPassPosition();
+        if (intoPass > 0 && intoPass <= std::min(slip, maxSlipBeats) && from < clock.toBeats(roundingMarginSamples)) {
+            for (Timeline* timeline : std::initializer_list<Timeline*>{&strokeLists[slot], &envelopes[slot]})
+                timeline->setStartPosition(timeline->getStartPosition() - (intoPass - from));
+            from = strokeLists[slot].wrapPosition(clock.getPosition(), getPlayer().getLength());
+            seek(from);
+            lastStartOffset = previousLead; // The pattern keeps the lead of the one it took over from.
+            return Arrival::jumped;
+        }
+    }
 
     // A key on a beat starts with that beat's events, no later and no earlier ones, although the host has rounded its
     // position and the clock is set ahead of it.

@@ -144,32 +144,47 @@ TEST(SequencerTiming, FollowsAChangeOfTempoAndIgnoresOneThatMakesNoSense) {
     EXPECT_EQ(rig.oneShots1, (Records{on(0), on(24000), on(60000), on(108000)}));
 }
 
-// A clip of notes that are each one pass long, on one key: every note falls somewhere else in its block.
+// A clip of notes that are each one pass long, on one key or on two keys in turn, whose slots hold the same pattern:
+// every note falls somewhere else in its block. A new slot's pattern takes over at the start of the key's block, so
+// what the old one has in the last moment before its key is only heard with one key.
 TEST(SequencerTiming, BackToBackNotesGiveEachEventOnce) {
     for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat, WrapMode::followHost})
         for (const int blockSize : {64, 512, 2048})
-            for (const bool releaseFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", blocks of " << blockSize
-                                                << (releaseFirst ? ", release first" : ", press first"));
-                SequencerRig rig(44100);
-                rig.tempo = 133;
-                rig.hostPlays = true;
-                rig.setMode(0, mode);
-                draw(rig.sequencer.strokeLists[0], patternBeats, strokes, oneShots1);
-
-                constexpr int notes = 50;
-                rig.press(0);
-                for (int note = 1; note <= notes + 1; rig.block(blockSize)) {
-                    const auto offset = std::llround(note * patternBeats * rig.samplesPerBeat()) - rig.now;
-                    if (offset >= blockSize)
+            for (const bool releaseFirst : {true, false})
+                for (const int otherSlot : {0, 1}) {
+                    // Between two slots, a release that comes first stops the pattern, and while the host plays the
+                    // next one starts afresh on the host's beat.
+                    if (otherSlot != 0 && releaseFirst && mode != WrapMode::direct)
                         continue;
-                    for (const bool pressed : {!releaseFirst, releaseFirst})
-                        rig.sequencer.queueTrigger({0, static_cast<int>(offset), pressed});
-                    ++note;
+                    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", blocks of " << blockSize
+                                                    << (releaseFirst ? ", release first" : ", press first")
+                                                    << (otherSlot == 0 ? ", one key" : ", two keys"));
+                    SequencerRig rig(44100);
+                    rig.tempo = 133;
+                    rig.hostPlays = true;
+                    const auto drawn = [otherSlot](const std::vector<EventNode>& events) {
+                        return otherSlot == 0 ? events : std::vector(events.begin(), events.end() - 1);
+                    };
+                    for (const int slot : {0, otherSlot}) {
+                        rig.setMode(slot, mode);
+                        draw(rig.sequencer.strokeLists[slot], patternBeats, drawn(strokes), drawn(oneShots1));
+                    }
+
+                    constexpr int notes = 50;
+                    rig.press(0);
+                    for (int note = 1; note <= notes + 1; rig.block(blockSize)) {
+                        const auto offset = std::llround(note * patternBeats * rig.samplesPerBeat()) - rig.now;
+                        if (offset >= blockSize)
+                            continue;
+                        for (const bool pressed : {!releaseFirst, releaseFirst})
+                            rig.sequencer.queueTrigger(
+                                {pressed == (note % 2 == 0) ? 0 : otherSlot, static_cast<int>(offset), pressed});
+                        ++note;
+                    }
+                    const double samplesPerBeat = rig.samplesPerBeat();
+                    expectEveryPass(rig.strokes, edgesOf(drawn(strokes), true), notes, samplesPerBeat, blockSize);
+                    expectEveryPass(rig.oneShots1, edgesOf(drawn(oneShots1), false), notes, samplesPerBeat, blockSize);
                 }
-                expectEveryPass(rig.strokes, edgesOf(strokes, true), notes, rig.samplesPerBeat(), blockSize);
-                expectEveryPass(rig.oneShots1, edgesOf(oneShots1, false), notes, rig.samplesPerBeat(), blockSize);
-            }
 }
 
 } // namespace
