@@ -159,16 +159,16 @@ constexpr Recipe guira{
 /// An open tube of air, a little over a metre long, inside a dead wall with a spiral seam.
 constexpr Recipe cardboardPipe{
     .archiveName = "CardboardPipe.qsa",
-    .body = {.partials = {{{154, -4, -16, 0.44f},
-                           {309, 0, -8, 0.38f},
-                           {465, -2, -2, 0.3f},
-                           {620, -4, -2, 0.24f},
-                           {776, -7, -5, 0.16f},
+    .body = {.partials = {{{154, -4, -16, 0.3f},
+                           {309, 0, -8, 0.26f},
+                           {465, -2, -2, 0.21f},
+                           {620, -4, -2, 0.18f},
+                           {776, -7, -5, 0.14f},
                            {931, -12, -7, 0.14f},
                            {1240, 0, 2, 0.1f},    // Harmonics
                            {2860, 1, 5, 0.05f}}}, // Harmonics
              .overtones = {.levelDb = -2, .band = {500, 2500, 9000}, .spacingHz = 70, .ringSeconds = 0.06f}},
-    .surface = {.band = {850, 3600, 10000},
+    .surface = {.band = {850, 3400, 8500},
                 .overtonesDb = -1,
                 .partialsDb = -8,
                 .ridges = {.perSecond = {9, 24}, .depth = 0.12f},
@@ -177,7 +177,7 @@ constexpr Recipe cardboardPipe{
     .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = 3},
     .highClosed = {.beater = brushTip, .position = 0.95f, .muteSeconds = 0.13f},
     .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 45, .scratchDb = -3},
-    .microphone = {.boothDb = -25}};
+    .microphone = {.boothDb = -31}};
 
 constexpr Recipe metalSpade{
     .archiveName = "MetalSpade.qsa",
@@ -339,7 +339,7 @@ constexpr Recipe pizzaBox{
     .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = -1},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.12f, .scratchDb = 7},
     .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 60, .scratchDb = -3, .rattleDb = 4},
-    .microphone = {.boothDb = -23}};
+    .microphone = {.boothDb = -29}};
 
 constexpr Body cuppedJingle{
     .partials = {{{3150, -7, -7, 0.11f}, {5300, -2, -2, 0.11f}, {7400, 0, 0, 0.09f}}},
