@@ -29,7 +29,8 @@ void Resizer::placeAt(float x) {
 void Resizer::draggedBy(juce::Point<float> distance) {
     if (referenceHeight() == 0)
         return;
-    position = std::clamp(position + distance.y / referenceHeight(), minimum, maximum);
+    // Not std::clamp, which is undefined for limits the wrong way round: here the maximum wins.
+    position = std::min(std::max(position + distance.y / referenceHeight(), minimum), maximum);
     if (delegate != nullptr)
         delegate->resizerDragged(position);
 }

@@ -185,6 +185,12 @@ TEST_F(Resizers, FollowTheMouseWithinTheirLimitsWhileTheOwnerMovesThem) {
     EXPECT_THAT(reports, testing::Pointwise(testing::FloatEq(), {0.65f, 0.65f, 0.8f, 0.2f}));
 }
 
+TEST_F(Resizers, GiveTheMaximumWhenTheLimitsCross) {
+    handle.setup({}, solidImage(red, 41, 60), &page, this, 0.5f, 0.7f, 0.3f, 0);
+    Mouse(handle).press().dragBy(0, 10);
+    EXPECT_THAT(reports, ElementsAre(0.3f));
+}
+
 TEST_F(Resizers, KeepUpInAScaledWindowAndIgnoreADragThatWasEnded) {
     page.setTransform(juce::AffineTransform::scale(2));
     Mouse mouse(handle);
