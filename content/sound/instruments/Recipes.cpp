@@ -395,7 +395,7 @@ constexpr Recipe tambourine{
                      .settleSeconds = 0.45f,
                      .throughBodyDb = -13,
                      .hitDb = {5, 9},
-                     .sweepDb = {1, 6}},
+                     .sweepDb = {-3, 1}},
     .lowClosed = {.beater = palm, .position = 0.1f, .muteSeconds = 0.14f, .scratchDb = 6, .rattleDb = -7},
     .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = -5},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.14f, .scratchDb = 6, .rattleDb = 6},
