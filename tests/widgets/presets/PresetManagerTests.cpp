@@ -134,6 +134,20 @@ TEST_F(PresetManager, JourneyThroughARealFolder) {
     EXPECT_FALSE(offers("Previous") || offers("Next") || offers("Save"));
 }
 
+TEST_F(PresetManager, AnInvalidCurrentItemMarksItsCategoryButNoRow) {
+    library.selectItem(1, 0);
+    library.setCurrentItemName("Mr. Brush.vispelpreset");
+    manager.reset();
+    manager.emplace(library, *this, PresetBarStyle{}, std::make_unique<ScriptedFilePicker>(fileRequest));
+    EXPECT_EQ(rowsOf(categories()), (Names{"General", "*Jazz", "User Presets"}));
+    EXPECT_EQ(rowsOf(presets()), Names{});
+    EXPECT_EQ(shownName(), "(Mr. Brush)");
+
+    manager->showCurrentCategory();
+    EXPECT_EQ(rowsOf(presets()), Names{"Ballad"});
+    EXPECT_EQ(shownName(), "(Mr. Brush)");
+}
+
 TEST_F(PresetManager, ProviderMayRefillTheListOrCloseTheOverlayWhileARowIsClicked) {
     clickBar();
     afterLoad = [this] { manager->showCurrentCategory(); };
