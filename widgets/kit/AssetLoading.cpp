@@ -35,7 +35,7 @@ bool isIntactFont(Bytes font) {
 
 /// JUCE's typeface here takes the first character map of whatever FreeType opened, without asking whether it opened
 /// anything, or found a map. A consistent checksum says nothing of that.
-bool isReadableFont(Bytes font) {
+bool isReadableFont([[maybe_unused]] Bytes font) {
 #if JUCE_LINUX || JUCE_BSD
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
