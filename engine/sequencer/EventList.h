@@ -81,6 +81,7 @@ public:
     bool takeSnapshot() noexcept;
     /// Audio thread.
     [[nodiscard]] EventPlayer& getPlayer() noexcept { return player; }
+    [[nodiscard]] const EventPlayer& getPlayer() const noexcept { return player; }
 
 private:
     struct Shared {

@@ -240,14 +240,30 @@ void Sequencer::serveRequests(bool hostStopped) noexcept {
 }
 
 Sequencer::Outcome Sequencer::consumeTriggers() noexcept {
-    Outcome outcome;
     int earliest = 0;
-    for (QueuedTrigger& trigger : transportQueue) {
+    for (QueuedTrigger& trigger : transportQueue)
         earliest = trigger.sampleOffset = std::clamp(trigger.sampleOffset, earliest, blockLength - 1);
+
+    // A host sends one note's release and the next note's press at the same moment in either order. The releases of a
+    // sample count after its presses, so that back-to-back notes hand the pattern on and never stop it in between:
+    // the clock keeps its place, and with it where every pattern stands.
+    Outcome outcome;
+    const auto consume = [&](const QueuedTrigger& trigger) {
         if (trigger.action == Action::release || trigger.action == Action::stop)
             release(trigger, outcome);
         else if (trigger.action == Action::press || trigger.slot != patternSlot)
             start(trigger, outcome);
+    };
+    for (auto group = transportQueue.begin(); group != transportQueue.end();) {
+        const int sample = group->sampleOffset;
+        const auto end = std::find_if(group, transportQueue.end(), [sample](const QueuedTrigger& trigger) {
+            return trigger.sampleOffset != sample;
+        });
+        for (const bool releases : {false, true})
+            for (auto trigger = group; trigger != end; ++trigger)
+                if ((trigger->action == Action::release) == releases)
+                    consume(*trigger);
+        group = end;
     }
     return outcome;
 }
@@ -313,7 +329,7 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
         return;
     }
 
-    double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
+    const double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
     const Arrival arrival = moveTo(from, outcome.start);
     const std::optional<float> underWay = getPlayer().strokeUnderWay();
 
@@ -341,7 +357,7 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     strokes.settle();
 }
 
-Sequencer::Arrival Sequencer::moveTo(double& from, std::optional<int> startOffset) noexcept {
+Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset) noexcept {
     const int slot = patternSlot, previousSlot = std::exchange(runningSlot, slot);
     const double distance =
         previousSlot == slot ? getPlayer().distanceTo(from) : std::numeric_limits<double>::infinity();
@@ -352,34 +368,38 @@ Sequencer::Arrival Sequencer::moveTo(double& from, std::optional<int> startOffse
         return Arrival::jumped;
     }
 
-    // A pattern runs ahead of its key by up to the key's offset in the block. When a note is followed by the same note
-    // one pass later, the pattern may thus have begun again by itself already, and must not do so twice.
+    // A pattern runs ahead of its key: by the key's offset in the block where it counts from the key, and by the lead
+    // of the clock where it counts from the host's beats. When a note is followed by the next one a pass later, the
+    // pattern may thus have begun its next pass already. With the same key it must not begin it twice.
     const int previousLead = std::exchange(lastStartOffset, *startOffset);
-    const double slip = clock.toBeats(previousLead + *startOffset) + hostJitterBeats;
+    const EventList& previous = strokeLists[previousSlot == noSlot ? slot : previousSlot];
+    const int lead = previous.countsFromTrigger() ? previousLead : static_cast<int>(std::ceil(clockLeadSamples));
+    const double slip = std::min(clock.toBeats(lead + *startOffset) + hostJitterBeats, maxSlipBeats);
     const bool hasRunAWhile = std::exchange(beatsSinceStart, 0) > maxSlipBeats;
-    if (hasRunAWhile && distance <= std::min(slip, maxSlipBeats))
+    if (hasRunAWhile && distance <= slip)
         return Arrival::continued;
-
-    // The same holds when the note is another slot's: the pattern it follows has already struck its first beat again,
-    // and the new one would come a moment later, as a flam. It takes over where the old one stands instead.
-    if (hasRunAWhile && previousSlot != noSlot && previousSlot != slot && strokeLists[slot].countsFromTrigger()) {
-        const double intoPass = strokeLists[previousSlot].getPlayer().getPassPosition();
-        if (intoPass > 0 && intoPass <= std::min(slip, maxSlipBeats) && from < clock.toBeats(roundingMarginSamples)) {
-            for (Timeline* timeline : std::initializer_list<Timeline*>{&strokeLists[slot], &envelopes[slot]})
-                timeline->setStartPosition(timeline->getStartPosition() - (intoPass - from));
-            from = strokeLists[slot].wrapPosition(clock.getPosition(), getPlayer().getLength());
-            seek(from);
-            lastStartOffset = previousLead; // The pattern keeps the lead of the one it took over from.
-            return Arrival::jumped;
-        }
-    }
 
     // A key on a beat starts with that beat's events, no later and no earlier ones, although the host has rounded its
     // position and the clock is set ahead of it.
     const double allowance = std::min(clock.toBeats(clockLeadSamples) + hostJitterBeats, maxSlipBeats);
     const double nearestBeat = std::round(from);
-    seek(std::abs(from - nearestBeat) <= allowance ? nearestBeat : from);
-    return Arrival::restarted;
+    const bool onBeat = std::abs(from - nearestBeat) <= allowance;
+    const double beginning = onBeat ? nearestBeat : from;
+
+    // With another slot's key, what the pattern it follows has struck of its new pass already stands in for what the
+    // new one has as early in its own: both would come a moment apart, as a flam. Where the old one has struck nothing
+    // yet, the new one begins whole.
+    const bool takesOver = hasRunAWhile && onBeat && previousSlot != noSlot && previousSlot != slot;
+    bool strokesTakenOver = false;
+    for (const EventKind kind : eventKinds) {
+        const EventPlayer& old = previous.getList(kind).getPlayer();
+        const double intoPass = old.getPassPosition();
+        const bool standsIn = takesOver && old.hasBegunPass() && intoPass > 0 && intoPass <= slip;
+        getPlayer(kind).seek((standsIn ? beginning + intoPass : beginning) - clock.toBeats(roundingMarginSamples));
+        strokesTakenOver = strokesTakenOver || (standsIn && kind == EventKind::strokes);
+    }
+    // A stroke that the old pattern began is ended by the new one's, or else at once, as after a jump.
+    return strokesTakenOver ? Arrival::jumped : Arrival::restarted;
 }
 
 void Sequencer::seek(double patternPosition) noexcept {

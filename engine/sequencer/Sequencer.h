@@ -123,8 +123,8 @@ private:
     [[nodiscard]] bool takeSnapshots() noexcept;
 
     void playPattern(const Outcome& outcome, bool edited, bool hostStarted) noexcept;
-    /// May move the pattern, and `from` with it, to where the one it takes over from stands.
-    [[nodiscard]] Arrival moveTo(double& from, std::optional<int> startOffset) noexcept;
+    /// Sets the players going from `from`, the pattern's place at the start of the block.
+    [[nodiscard]] Arrival moveTo(double from, std::optional<int> startOffset) noexcept;
     void seek(double patternPosition) noexcept;
     void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
     void beginBrush(const Outcome& outcome, double from) noexcept;

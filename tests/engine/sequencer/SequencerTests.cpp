@@ -92,7 +92,7 @@ TEST_F(SequencerTest, AnswersWhatHappensWhileAStrokeSounds) {
         {"same note again, press first", keys({{0, 100, true}, {0, 100, false}}), {on(0)}, {on(0)}, true},
         {"chord", keys({{2, 5, true}, {0, 7, true}, {1, 9, true}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
         {"legato into a rest", keys({{2, 100, true}}), {off(100)}, {on(0, 0.25f)}, true},
-        {"next note into a rest", keys({{0, 100, false}, {2, 100, true}}), {silentOff(0)}, {on(0, 0.25f)}, true},
+        {"next note into a rest", keys({{0, 100, false}, {2, 100, true}}), {off(100)}, {on(0, 0.25f)}, true},
         {"a note within the block",
          keys({{0, 0, false}, {1, 100, true}, {1, 200, false}}),
          {on(0, 0.75f), silentOff(0), off(200, 0.75f)},

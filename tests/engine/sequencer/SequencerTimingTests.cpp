@@ -51,7 +51,7 @@ std::vector<Edge> edgesOf(const std::vector<EventNode>& nodes, bool areStrokes) 
 }
 
 void expectEveryPass(const Records& played, const std::vector<Edge>& edges, int passes, double samplesPerBeat,
-                     double toleranceSamples) {
+                     double toleranceSamples, double originSamples = 0) {
     const std::size_t count = edges.size() * static_cast<std::size_t>(passes);
     ASSERT_GE(played.size(), count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -59,7 +59,7 @@ void expectEveryPass(const Records& played, const std::vector<Edge>& edges, int 
         const double beats = static_cast<double>(i / edges.size() * patternBeats) + edge.beats;
         ASSERT_EQ(played[i].on, edge.on) << "beat " << beats;
         ASSERT_NEAR(played[i].velocity, edge.velocity, 0.06) << "beat " << beats;
-        ASSERT_NEAR(played[i].time, beats * samplesPerBeat, toleranceSamples) << "beat " << beats;
+        ASSERT_NEAR(played[i].time, originSamples + beats * samplesPerBeat, toleranceSamples) << "beat " << beats;
     }
 }
 
@@ -144,47 +144,82 @@ TEST(SequencerTiming, FollowsAChangeOfTempoAndIgnoresOneThatMakesNoSense) {
     EXPECT_EQ(rig.oneShots1, (Records{on(0), on(24000), on(60000), on(108000)}));
 }
 
-// A clip of notes that are each one pass long, on one key or on two keys in turn, whose slots hold the same pattern:
-// every note falls somewhere else in its block. A new slot's pattern takes over at the start of the key's block, so
-// what the old one has in the last moment before its key is only heard with one key.
+// A clip of notes that are each one pass long, on one key or on two keys in turn, whose slots hold the same pattern.
+// The first key falls somewhere into its block, which sets the clock ahead of the song, and every later key somewhere
+// else in its own. A host sends a note's release before or after the next note's press. A new slot's pattern takes
+// over at the start of the key's block, so what the old one has in the last moment before its key is only heard with
+// one key.
 TEST(SequencerTiming, BackToBackNotesGiveEachEventOnce) {
+    constexpr int notes = 50;
     for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat, WrapMode::followHost})
         for (const int blockSize : {64, 512, 2048})
-            for (const bool releaseFirst : {true, false})
-                for (const int otherSlot : {0, 1}) {
-                    // Between two slots, a release that comes first stops the pattern, and while the host plays the
-                    // next one starts afresh on the host's beat.
-                    if (otherSlot != 0 && releaseFirst && mode != WrapMode::direct)
-                        continue;
-                    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", blocks of " << blockSize
-                                                    << (releaseFirst ? ", release first" : ", press first")
-                                                    << (otherSlot == 0 ? ", one key" : ", two keys"));
-                    SequencerRig rig(44100);
-                    rig.tempo = 133;
-                    rig.hostPlays = true;
-                    const auto drawn = [otherSlot](const std::vector<EventNode>& events) {
-                        return otherSlot == 0 ? events : std::vector(events.begin(), events.end() - 1);
-                    };
-                    for (const int slot : {0, otherSlot}) {
-                        rig.setMode(slot, mode);
-                        draw(rig.sequencer.strokeLists[slot], patternBeats, drawn(strokes), drawn(oneShots1));
-                    }
+            for (const double firstKey : {0.0, 1234.5, 1900.0}) // Samples into the first block.
+                for (const bool releaseFirst : {true, false})
+                    for (const int otherSlot : {0, 1}) {
+                        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", blocks of "
+                                                        << blockSize << ", first key at " << firstKey
+                                                        << (releaseFirst ? ", release first" : ", press first")
+                                                        << (otherSlot == 0 ? ", one key" : ", two keys"));
+                        SequencerRig rig(44100);
+                        rig.tempo = 133;
+                        rig.hostPlays = true;
+                        rig.songBeats = 2 * patternBeats - firstKey / rig.samplesPerBeat();
+                        const auto drawn = [otherSlot](const std::vector<EventNode>& events) {
+                            return otherSlot == 0 ? events : std::vector(events.begin(), events.end() - 1);
+                        };
+                        for (const int slot : {0, otherSlot}) {
+                            rig.setMode(slot, mode);
+                            draw(rig.sequencer.strokeLists[slot], patternBeats, drawn(strokes), drawn(oneShots1));
+                        }
 
-                    constexpr int notes = 50;
-                    rig.press(0);
-                    for (int note = 1; note <= notes + 1; rig.block(blockSize)) {
-                        const auto offset = std::llround(note * patternBeats * rig.samplesPerBeat()) - rig.now;
-                        if (offset >= blockSize)
-                            continue;
-                        for (const bool pressed : {!releaseFirst, releaseFirst})
-                            rig.sequencer.queueTrigger(
-                                {pressed == (note % 2 == 0) ? 0 : otherSlot, static_cast<int>(offset), pressed});
-                        ++note;
+                        for (int note = 0; note <= notes + 1; rig.block(blockSize)) {
+                            const auto offset = static_cast<int>(
+                                std::llround(firstKey + note * patternBeats * rig.samplesPerBeat()) - rig.now);
+                            if (offset >= blockSize)
+                                continue;
+                            const int slot = note % 2 == 0 ? 0 : otherSlot, previous = note % 2 == 0 ? otherSlot : 0;
+                            if (note > 0 && releaseFirst)
+                                rig.release(previous, offset);
+                            rig.press(slot, offset);
+                            if (note > 0 && !releaseFirst)
+                                rig.release(previous, offset);
+                            ++note;
+                        }
+                        const double samplesPerBeat = rig.samplesPerBeat();
+                        EXPECT_NO_FATAL_FAILURE(expectEveryPass(rig.strokes, edgesOf(drawn(strokes), true), notes,
+                                                                samplesPerBeat, blockSize, firstKey));
+                        EXPECT_NO_FATAL_FAILURE(expectEveryPass(rig.oneShots1, edgesOf(drawn(oneShots1), false), notes,
+                                                                samplesPerBeat, blockSize, firstKey));
                     }
-                    const double samplesPerBeat = rig.samplesPerBeat();
-                    expectEveryPass(rig.strokes, edgesOf(drawn(strokes), true), notes, samplesPerBeat, blockSize);
-                    expectEveryPass(rig.oneShots1, edgesOf(drawn(oneShots1), false), notes, samplesPerBeat, blockSize);
-                }
+}
+
+// The old pattern has begun its next pass ahead of the key, as above, but with nothing on its first beat: the new
+// pattern's own first beat is all there is, and sounds at once.
+TEST(SequencerTiming, ANoteOfAnotherSlotKeepsAFirstBeatThatTheOldPatternLacks) {
+    for (const bool releaseFirst : {true, false}) {
+        SCOPED_TRACE(releaseFirst ? "release first" : "press first");
+        SequencerRig rig;
+        rig.hostPlays = true;
+        for (const int slot : {0, 1})
+            rig.setMode(slot, WrapMode::direct);
+        draw(rig.sequencer.strokeLists[0], patternBeats, {{1, 0.5f, 1}}, {{0.5f, 0.5f, 1}});
+        draw(rig.sequencer.strokeLists[1], patternBeats, {{0, 0.75f, 1}}, {{0, 0.75f, 1}});
+
+        // The first pattern begins 400 samples ahead of its key, and so its next pass 256 samples before the block
+        // that holds the next key.
+        constexpr int blockSize = 512, nextKeyBlock = 188 * blockSize;
+        rig.press(0, 400);
+        rig.runTo(nextKeyBlock, blockSize);
+        rig.strokes.clear();
+        rig.oneShots1.clear();
+        constexpr int nextKey = 400 + patternBeats * 24000 - nextKeyBlock;
+        for (const bool pressed : {!releaseFirst, releaseFirst})
+            rig.sequencer.queueTrigger({pressed ? 1 : 0, nextKey, pressed});
+        rig.runTo(nextKeyBlock + 12000, blockSize);
+
+        EXPECT_EQ(rig.strokes, (Records{on(nextKeyBlock, 0.75f)}));
+        EXPECT_EQ(rig.oneShots1, (Records{on(nextKeyBlock, 0.75f)}));
+    }
 }
 
 } // namespace
