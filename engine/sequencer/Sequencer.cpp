@@ -108,7 +108,7 @@ BlockEvents Sequencer::processBlock(int numSamples, const HostTransport& host) n
     if (!playing)
         runningSlot = noSlot;
 
-    stoppedInBlock = outcome.stopped;
+    stoppedAt = outcome.stoppedAt;
     std::swap(transportQueue, envelopeQueue);
     locateEnvelope();
     return {strokes.records, oneShots1, oneShots2};
@@ -293,8 +293,10 @@ void Sequencer::release(const QueuedTrigger& trigger, Outcome& outcome) noexcept
         outcome.release = trigger.sampleOffset;
         outcome.releaseSounds = ownKey;
     }
-    if (outcome.stopped)
+    if (outcome.stopped) {
+        outcome.stoppedAt = outcome.stoppedAt.value_or(trigger.sampleOffset); // Releases of nothing come after.
         playing = false;
+    }
 }
 
 void Sequencer::startSlot(double triggerPosition, int slot) noexcept {
@@ -454,7 +456,8 @@ bool Sequencer::consumeEnvelopeTriggers(int upToSample) noexcept {
         if (trigger.action == Action::press) {
             envelopeSlot = trigger.slot;
             brushActive = true;
-        } else if (trigger.action != Action::switchToMidi && stoppedInBlock) {
+        } else if (trigger.action != Action::switchToMidi && trigger.sampleOffset == stoppedAt) {
+            // Only the release of the last key lets the brush go; an earlier one in the block leaves others held.
             brushActive = false;
         }
     }

@@ -108,6 +108,7 @@ private:
         bool legato = false;               // The start took over from another slot that was still playing.
         bool releaseSounds = false;        // The key was the playing slot's own, which gives the brush-off sound.
         bool stopped = false;
+        std::optional<int> stoppedAt; // The sample offset of the release that let go of the last key.
     };
 
     /// How the pattern got to where a block begins.
@@ -158,7 +159,8 @@ private:
 
     int sampleCounter = 0;
     std::size_t nextEnvelopeTrigger = 0;
-    bool brushActive = false, stoppedInBlock = false;
+    bool brushActive = false;
+    std::optional<int> stoppedAt; // Of the block that the envelope is playing.
     Envelope* playingEnvelope = envelopes.data();
     int envelopeLength = defaultPatternBeats;
     double envelopePosition = 0;

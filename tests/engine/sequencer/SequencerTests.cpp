@@ -288,7 +288,9 @@ TEST(SequencerModulation, IsTheSmoothedEnvelopeFromTheKeyToItsRelease) {
         rig.press(0, pressedAt);
         rig.release(0, pressedAt);
         rig.press(4, pressedAt);
+        rig.press(4, pressedAt); // Another key of the slot, let go of first, early in the block of the last release.
         rig.runTo(120'000);
+        rig.release(4, 50);
         rig.release(4, releasedAt - 120'000);
         rig.runTo(130'000);
 
