@@ -36,6 +36,10 @@ struct Body {
     std::array<Partial, 8> partials{}; ///< From the lowest up. Those left at 0 Hz are unused.
     Overtones overtones{};
     float glidePercent = 0; ///< How sharp the hardest hit starts, by stretching a skin.
+    /// A hand that lands flat on a plate over a box of air shoves that air out at once: the partials below this are
+    /// heard together and from their crest, so that a bass hit is loud within a millisecond. Others set off from rest,
+    /// and a low one takes a cycle to swell.
+    float crestBelowHz = 0;
 };
 
 /// Corrugation, dimples or a seam, which chop the friction into a rasp.

@@ -48,7 +48,8 @@ constexpr Recipe cajon{
                            {571, -9, 0, 0.3f},
                            {742, -16, -5, 0.22f}}},
              .overtones = {.levelDb = -5, .band = {260, 600, 9000}, .spacingHz = 38, .ringSeconds = 0.12f},
-             .glidePercent = 2},
+             .glidePercent = 2,
+             .crestBelowHz = 300}, // The box's air and the lowest modes of its front plate.
     .surface =
         {.band = {700, 3200, 9000}, .overtonesDb = 4, .partialsDb = -10, .grainDb = 0.8f, .hollow = Hollow{571, 0.45f}},
     .rattle = Rattle{.part = snareWire({1700, 7000, 11000}),

@@ -19,8 +19,8 @@ float unitAmplitude(float ringSeconds) {
     return std::sqrt(4 * nepersIn60Db / (ringSeconds * sampleRateHz));
 }
 
-/// Turns a run of consecutive phasors at a time, which the compiler vectorises.
-void addDecayingSine(Signal& output, float hz, float ringSeconds, float amplitude) {
+/// Turns a run of consecutive phasors at a time, which the compiler vectorises. A `startPhase` of 0 sets off from rest.
+void addDecayingSine(Signal& output, float hz, float ringSeconds, float amplitude, float startPhase) {
     constexpr std::size_t lanes = 16;
     const std::size_t frames = framesIn(std::min(ringTimesFollowed * ringSeconds, longestResponseSeconds));
     const std::size_t runs = frames / lanes + 1;
@@ -28,10 +28,12 @@ void addDecayingSine(Signal& output, float hz, float ringSeconds, float amplitud
 
     const auto step = std::exp(std::complex<double>(-nepersIn60Db / ringSeconds, 2 * pi * hz) / double{sampleRateHz});
     std::array<float, lanes> re{}, im{};
+    const auto start = std::polar(1.0, double{startPhase});
     std::complex<double> phasor = 1;
     for (std::size_t lane = 0; lane < lanes; ++lane, phasor *= step) {
-        re[lane] = amplitude * static_cast<float>(phasor.real());
-        im[lane] = amplitude * static_cast<float>(phasor.imag());
+        const auto lead = phasor * start;
+        re[lane] = amplitude * static_cast<float>(lead.real());
+        im[lane] = amplitude * static_cast<float>(lead.imag());
     }
 
     const auto turnRe = static_cast<float>(phasor.real()), turnIm = static_cast<float>(phasor.imag());
@@ -49,7 +51,7 @@ void addDecayingSine(Signal& output, float hz, float ringSeconds, float amplitud
 Resonator::Resonator(const Body& body, Random& random, float tuning) : overtoneBand(body.overtones.band) {
     for (const Partial& partial : body.partials)
         if (partial.hz > 0)
-            addPartial(partial, tuning, random);
+            addPartial(partial, tuning, body.crestBelowHz, random);
     addOvertones(body.overtones, random);
     const Signal typical = filtered(ring(overtones, {.position = 0.5f}), overtoneBand);
     overtoneGain = gainOf(body.overtones.levelDb) / magnitudeOf(typical);
@@ -68,18 +70,21 @@ Signal Resonator::blend(const Response& response) const {
 }
 
 /// No real body is symmetrical, so each partial has a weaker twin that beats with it and outlasts it.
-void Resonator::addPartial(const Partial& partial, float tuning, Random& random) {
+void Resonator::addPartial(const Partial& partial, float tuning, float crestBelowHz, Random& random) {
     constexpr float shapeDepth = 0.15f, twinGain = 0.17f, mainRingShare = 0.6f;
     // The lowest modes set off together, which is the punch of a drum. Higher ones reach the microphone in any phase.
     constexpr float coherentBelowHz = 260;
     const float mainRingSeconds = mainRingShare * partial.ringSeconds;
-    const float amplitude = unitAmplitude(mainRingSeconds) * (partial.hz < coherentBelowHz ? 1 : random.sign());
+    const bool fromCrest = partial.hz < crestBelowHz;
+    const bool coherent = fromCrest || partial.hz < coherentBelowHz;
+    const float amplitude = unitAmplitude(mainRingSeconds) * (coherent ? 1 : random.sign());
     const Mode main{.hz = partial.hz * tuning,
                     .ringSeconds = mainRingSeconds,
                     .centreGain = amplitude * gainOf(partial.centreDb),
                     .edgeGain = amplitude * gainOf(partial.edgeDb),
                     .shapeDepth = shapeDepth,
-                    .shapePhase = random.uniform(0, 2 * pi)};
+                    .shapePhase = random.uniform(0, 2 * pi),
+                    .startPhase = fromCrest ? pi / 2 : 0};
 
     Mode twin = main;
     twin.hz += random.uniform(1.5f, 4) / partial.ringSeconds;
@@ -111,7 +116,8 @@ Signal Resonator::ring(const std::vector<Mode>& modes, const Touch& touch) {
         const float shape =
             std::lerp(1.0f, std::cos(radiansToEdge * touch.position + mode.shapePhase), mode.shapeDepth);
         const float gain = mode.centreGain * std::pow(mode.edgeGain / mode.centreGain, touch.position);
-        addDecayingSine(response, mode.hz, 1 / (1 / mode.ringSeconds + 1 / touch.muteSeconds), shape * gain);
+        addDecayingSine(response, mode.hz, 1 / (1 / mode.ringSeconds + 1 / touch.muteSeconds), shape * gain,
+                        mode.startPhase);
     }
     fadeOut(response, response.size() / 8);
     return response;

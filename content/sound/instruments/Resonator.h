@@ -34,9 +34,10 @@ private:
         float centreGain, edgeGain;
         float shapeDepth; ///< How much of the gain comes and goes between the mode's nodes.
         float shapePhase;
+        float startPhase = 0; ///< 0 sets off from rest, a quarter turn from the crest.
     };
 
-    void addPartial(const Partial& partial, float tuning, Random& random);
+    void addPartial(const Partial& partial, float tuning, float crestBelowHz, Random& random);
     void addOvertones(const Overtones& field, Random& random);
     [[nodiscard]] static Signal ring(const std::vector<Mode>& modes, const Touch& touch);
 

@@ -1,5 +1,6 @@
 #include "content/sound/instruments/Convolution.h"
 #include "content/sound/instruments/InstrumentModel.h"
+#include "content/sound/instruments/Resonator.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,24 @@ TEST(InstrumentModel, AHitDependsOnItsSeedAndOnNothingThatWasPlayedBefore) {
     const Signal other = hit(used, "other");
     EXPECT_EQ(hit(used, "seed"), hit(InstrumentModel(recipe), "seed"));
     EXPECT_NE(hit(used, "seed"), other);
+}
+
+TEST(Resonator, APartialSetsOffFromRestOrFromItsCrestAndKeepsItsPitchEitherWay) {
+    constexpr float hz = 100, seconds = 0.5f;
+    for (const float crestBelowHz : {0.0f, 2 * hz}) {
+        Random random("one partial");
+        const Body body{.partials = {{{hz, 0, 0, 1}}}, .crestBelowHz = crestBelowHz};
+        const Signal sound = Resonator(body, random).respondTo({}).partials;
+        int crossings = 0;
+        for (std::size_t i = 1; i < framesIn(seconds); ++i)
+            crossings += (sound[i - 1] < 0) != (sound[i] < 0);
+        EXPECT_NEAR(crossings, 2 * hz * seconds, 3) << crestBelowHz;
+        const float startShare = std::abs(sound[1]) / peakOf(sound);
+        if (crestBelowHz > 0)
+            EXPECT_GT(startShare, 0.9f);
+        else
+            EXPECT_LT(startShare, 0.1f);
+    }
 }
 
 } // namespace
