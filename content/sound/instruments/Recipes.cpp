@@ -16,6 +16,10 @@ constexpr Beater broom{.contactMs = {2.8f, 1.4f}, .spreadMs = {9, 5}, .scratchDb
 constexpr Beater palm{.contactMs = {3.6f, 1.7f}, .spreadMs = {4, 2.5f}, .scratchDb = {-20, -16}};
 constexpr Beater fingers{.contactMs = {1.3f, 0.55f}, .spreadMs = {4, 2.5f}, .scratchDb = {-13, -10}};
 constexpr Beater rod{.contactMs = {0.4f, 0.13f}, .spreadMs = {1, 0.5f}, .scratchDb = {-16, -13}};
+/// A bass stroke lands the whole hand flat and at once, where a tone or a slap leads with the fingers.
+constexpr ByEffort flatLandingMs{1.5f, 1};
+constexpr Beater flatFingers{.contactMs = fingers.contactMs, .spreadMs = flatLandingMs, .scratchDb = fingers.scratchDb};
+constexpr Beater flatPalm{.contactMs = palm.contactMs, .spreadMs = flatLandingMs, .scratchDb = palm.scratchDb};
 
 constexpr Body snareWire(const Band& band) {
     return {.overtones = {.band = band, .spacingHz = 60, .ringSeconds = 0.02f, .ringSlope = 0.3f}};
@@ -132,8 +136,8 @@ constexpr Recipe djembe{
              .glidePercent = 3},
     .surface =
         {.band = {800, 3000, 10000}, .overtonesDb = 3, .partialsDb = -7, .grainDb = 1.5f, .hollow = Hollow{295, -0.4f}},
-    .lowClosed = {.beater = palm, .position = 0.2f, .muteSeconds = 0.28f, .scratchDb = 4},
-    .lowOpen = {.beater = fingers, .position = 0.02f, .scratchDb = -2},
+    .lowClosed = {.beater = flatPalm, .position = 0.2f, .muteSeconds = 0.28f, .scratchDb = 4},
+    .lowOpen = {.beater = flatFingers, .position = 0.02f, .scratchDb = -1},
     .highClosed = {.beater = fingers, .position = 1, .muteSeconds = 0.21f, .scratchDb = 4},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2},
     .microphone = {.boothDb = -18}};

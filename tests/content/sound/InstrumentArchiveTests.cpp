@@ -108,6 +108,24 @@ Signal clicksIn(Signal signal) {
     return signal;
 }
 
+/// How long the loudness, over a millisecond and above the lowest audible octave, takes to rise from a tenth to nine
+/// tenths of its highest.
+float riseMs(const Signal& sound) {
+    const Signal hit = content::filtered(sound, {.lowHz = 30});
+    const std::size_t window = framesIn(0.001f);
+    Signal loudness;
+    double power = 0;
+    for (std::size_t i = 0; i < hit.size(); ++i) {
+        power += hit[i] * hit[i] - (i >= window ? hit[i - window] * hit[i - window] : 0);
+        loudness.push_back(static_cast<float>(std::sqrt(std::max(power, 0.0))));
+    }
+    const float loudest = peakOf(loudness);
+    const auto reaching = [&loudness, loudest](float share) {
+        return std::find_if(loudness.begin(), loudness.end(), [=](float level) { return level >= share * loudest; });
+    };
+    return 1000 * static_cast<float>(reaching(0.9f) - reaching(0.1f)) / sampleRateHz;
+}
+
 class InstrumentArchive : public testing::TestWithParam<std::size_t> {
 protected:
     BuiltInstrument instrument{InstrumentArchiveTable[GetParam()]};
@@ -230,6 +248,21 @@ TEST(InstrumentArchives, NoTwoSoundAlike) {
             for (std::size_t sound = 0; sound < spectra[a].size(); ++sound)
                 EXPECT_GT(spectra[a][sound].distanceDb(spectra[b][sound]), 3)
                     << InstrumentArchiveTable[a] << " and " << InstrumentArchiveTable[b] << " in sound " << sound;
+}
+
+TEST(InstrumentArchives, BassStrokesOnHandDrumsLandAtOnce) {
+    // Struck, the lowest mode is loud from its first crest; one that swells for a cycle sounds pushed. Where a later
+    // crest happens to come out a little louder, the rise takes a whole cycle longer, so the typical hit is judged.
+    for (const char* archiveName : {"Cajon.qsa", "Djembe.qsa"}) {
+        BuiltInstrument instrument(archiveName);
+        for (const int keySet : {lowClosed, lowOpen}) {
+            Signal rises;
+            for (const Signal& hit : instrument.variantsOf(keySet, 0, 127))
+                rises.push_back(riseMs(hit));
+            std::nth_element(rises.begin(), rises.begin() + std::ssize(rises) / 2, rises.end());
+            EXPECT_LT(rises[rises.size() / 2], 5.5f) << archiveName << " in key set " << keySet;
+        }
+    }
 }
 
 TEST(InstrumentArchives, TheTwoCrossedFilesHoldWhatTheirMenuLabelsPromise) {
