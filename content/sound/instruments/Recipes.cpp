@@ -239,13 +239,13 @@ constexpr Recipe ironSticks{
 /// A wooden jazz snare with a coated head.
 constexpr Recipe snareDrum1{
     .archiveName = "Snare1.qsa",
-    .body = {.partials = {{{228, 1, -6, 0.27f},
-                           {312, -7, -6, 0.3f},
-                           {401, -9, -3, 0.3f},
-                           {528, -11, -4, 0.3f},
-                           {665, -4, 1, 0.34f},   // Harmonics
-                           {905, -5, 0, 0.33f}}}, // Harmonics
-             .overtones = {.levelDb = -2, .band = {480, 1500, 11000}, .spacingHz = 32, .ringSeconds = 0.24f},
+    .body = {.partials = {{{228, 1, -6, 0.2f},
+                           {312, -7, -6, 0.22f},
+                           {401, -9, -3, 0.22f},
+                           {528, -11, -4, 0.22f},
+                           {665, -4, 1, 0.24f},   // Harmonics
+                           {905, -5, 0, 0.24f}}}, // Harmonics
+             .overtones = {.levelDb = -2, .band = {480, 1500, 11000}, .spacingHz = 32, .ringSeconds = 0.16f},
              .glidePercent = 3},
     .surface = {.band = {780, 3400, 12000}, .overtonesDb = 4, .partialsDb = -10},
     .rattle = Rattle{.part = snareWire({660, 3200, 11500}),
@@ -258,20 +258,20 @@ constexpr Recipe snareDrum1{
                      .sweepDb = {-17, -13}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.26f},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -1},
-    .highClosed = {.beater = brushSlap, .position = 0.85f, .muteSeconds = 0.22f},
+    .highClosed = {.beater = brushSlap, .position = 0.85f, .muteSeconds = 0.28f},
     .highOpen = {.beater = brushSlap, .position = 0.85f, .scratchDb = -2, .rattleDb = 3}};
 
 /// A tight brass piccolo snare, whose shell pings.
 constexpr Recipe snareDrum2{
     .archiveName = "Snare2.qsa",
-    .body = {.partials = {{{302, 0, -8, 0.25f},
-                           {431, -8, -6, 0.3f},
-                           {553, -9, -3, 0.4f},
-                           {716, -11, -4, 0.36f},
-                           {905, -3, 2, 0.45f}, // Harmonics
-                           {1335, -13, -5, 0.45f},
-                           {2500, 0, 7, 0.35f}}}, // Harmonics
-             .overtones = {.levelDb = -1, .band = {700, 2800, 13000}, .spacingHz = 36, .ringSeconds = 0.3f},
+    .body = {.partials = {{{302, 0, -8, 0.17f},
+                           {431, -8, -6, 0.2f},
+                           {553, -9, -3, 0.24f},
+                           {716, -11, -4, 0.23f},
+                           {905, -3, 2, 0.26f}, // Harmonics
+                           {1335, -13, -5, 0.26f},
+                           {2500, 0, 7, 0.23f}}}, // Harmonics
+             .overtones = {.levelDb = -1, .band = {700, 2800, 13000}, .spacingHz = 36, .ringSeconds = 0.17f},
              .glidePercent = 2.5f},
     .surface = {.band = {1150, 7000, 13500}, .overtonesDb = 1, .partialsDb = -9, .grainDb = 0.8f},
     .rattle = Rattle{.part = snareWire({850, 3200, 12000}),
@@ -284,19 +284,19 @@ constexpr Recipe snareDrum2{
                      .sweepDb = {-16, -12}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.25f},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -1},
-    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.22f},
+    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.28f},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -3, .rattleDb = 2}};
 
 /// A deep, slack snare with a rough calfskin head and loose wires.
 constexpr Recipe snareDrum3{
     .archiveName = "Snare3.qsa",
-    .body = {.partials = {{{177, -3, -5, 0.37f}, // Harmonics
-                           {251, -3, -5, 0.34f},
-                           {308, -6, -2, 0.4f},
-                           {392, -12, -5, 0.32f},
-                           {494, -4, 2, 0.38f}, // Harmonics
-                           {611, -13, -6, 0.28f}}},
-             .overtones = {.levelDb = -3, .band = {380, 1100, 9000}, .spacingHz = 28, .ringSeconds = 0.22f},
+    .body = {.partials = {{{177, -3, -5, 0.22f}, // Harmonics
+                           {251, -3, -5, 0.2f},
+                           {308, -6, -2, 0.23f},
+                           {392, -12, -5, 0.2f},
+                           {494, -4, 2, 0.22f}, // Harmonics
+                           {611, -13, -6, 0.18f}}},
+             .overtones = {.levelDb = -3, .band = {380, 1100, 9000}, .spacingHz = 28, .ringSeconds = 0.13f},
              .glidePercent = 4},
     .surface = {.band = {700, 3200, 12000},
                 .overtonesDb = 5,
