@@ -1,14 +1,10 @@
 #include "engine/storage/AppDataFolder.h"
 #include "engine/storage/FileAccess.h"
 #include "tests/support/ByteEditing.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-
-#if JUCE_LINUX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace vispel::test {
 namespace {
@@ -73,25 +69,6 @@ TEST_F(AppDataFolderTest, ReportsAWriteThatHasNoPlaceToGo) {
 }
 
 #if JUCE_LINUX
-/// Holds back every write beyond a few bytes, even for root, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, saved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
-
 TEST_F(AppDataFolderTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     ASSERT_TRUE(folder.writeFile("User", "kit", toBlock("old")));
     {

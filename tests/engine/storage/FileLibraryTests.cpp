@@ -1,16 +1,12 @@
 #include "content/packing/OutputFile.h"
 #include "engine/storage/FileLibrary.h"
 #include "tests/support/ByteEditing.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <thread>
-
-#if JUCE_LINUX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace vispel::test {
 namespace {
@@ -176,29 +172,11 @@ TEST_F(FileLibraryTest, SavingReplacesANamesakeOfAnyLetterCase) {
 }
 
 #if JUCE_LINUX
-/// While it lives, no file grows beyond 100 bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{100, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 TEST_F(FileLibraryTest, AFullDiskFailsTheSaveAndKeepsTheOldItem) {
     put("User/Kit");
     auto library = open();
     for (const std::size_t size : {1000, 100000}) { // Within a stream's buffer, and beyond it.
-        const bool saved = (FullDisk(), library.saveItem(juce::MemoryBlock(size, true), "Kit", 0));
+        const bool saved = (FileSizeLimit(100), library.saveItem(juce::MemoryBlock(size, true), "Kit", 0));
         EXPECT_FALSE(saved) << size;
         EXPECT_EQ(library.loadItemData(0, 0), toBlock("User/Kit"));
         EXPECT_EQ(countFiles(), 1);
