@@ -397,7 +397,7 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
         const EventPlayer& old = previous.getList(kind).getPlayer();
         const double intoPass = old.getPassPosition();
         const bool standsIn = takesOver && old.hasBegunPass() && intoPass > 0 && intoPass <= slip;
-        getPlayer(kind).seek((standsIn ? beginning + intoPass : beginning) - clock.toBeats(roundingMarginSamples));
+        seek(kind, standsIn ? beginning + intoPass : beginning);
         strokesTakenOver = strokesTakenOver || (standsIn && kind == EventKind::strokes);
     }
     // A stroke that the old pattern began is ended by the new one's, or else at once, as after a jump.
@@ -406,7 +406,11 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
 
 void Sequencer::seek(double patternPosition) noexcept {
     for (const EventKind kind : eventKinds)
-        getPlayer(kind).seek(patternPosition - clock.toBeats(roundingMarginSamples));
+        seek(kind, patternPosition);
+}
+
+void Sequencer::seek(EventKind kind, double patternPosition) noexcept {
+    getPlayer(kind).seek(patternPosition - clock.toBeats(roundingMarginSamples));
 }
 
 void Sequencer::collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept {

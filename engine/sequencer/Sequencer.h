@@ -127,6 +127,7 @@ private:
     /// Sets the players going from `from`, the pattern's place at the start of the block.
     [[nodiscard]] Arrival moveTo(double from, std::optional<int> startOffset) noexcept;
     void seek(double patternPosition) noexcept;
+    void seek(EventKind kind, double patternPosition) noexcept;
     void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
     void beginBrush(const Outcome& outcome, double from) noexcept;
     [[nodiscard]] EventPlayer& getPlayer(EventKind kind = EventKind::strokes) noexcept;
