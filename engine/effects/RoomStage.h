@@ -22,7 +22,7 @@ public:
     /// Starts the one loader thread that the rooms share.
     RoomStage();
 
-    /// Call while audio is stopped. The first call loads the responses, so that the very next block has its room.
+    /// Call while audio is stopped. Lays every response out for the rate, so that the very next block has its room.
     void prepare(double sampleRateHz, int maximumBlockSize);
 
     /// Audio thread. The next block starts from silence.
@@ -33,10 +33,42 @@ public:
     void process(int roomIndex, StereoBlock block) noexcept;
 
 private:
+    /// A stretch of a response after the first, convolved with a latency that the input's delay takes up.
+    struct LatePart {
+        std::unique_ptr<juce::dsp::Convolution> convolution;
+        std::size_t inputDelay = 0; ///< Samples.
+    };
+
+    /// A response in several convolutions. Each multiplies all its long partitions in one call out of many; apart, and
+    /// out of step, no two of them do so in the same call, which keeps the slowest block short.
+    struct Room {
+        std::unique_ptr<juce::dsp::Convolution> early; ///< From the start, heard at once.
+        std::array<LatePart, 2> late;
+    };
+
+    /// The recent input, which the late parts hear after their delays.
+    class InputHistory {
+    public:
+        void prepare(std::size_t longestDelay, std::size_t longestBlock);
+        void clear() noexcept { samples.clear(); }
+        void write(StereoBlock block) noexcept;
+        /// Fills `block` with the input as it was `delay` samples before the last `block.size()` samples written.
+        void read(std::size_t delay, StereoBlock block) const noexcept;
+
+    private:
+        juce::AudioBuffer<float> samples;
+        std::size_t end = 0;
+    };
+
+    void startFromSilence(Room& room) noexcept;
+    void processSlice(Room& room, StereoBlock slice) noexcept;
+
     juce::dsp::ConvolutionMessageQueue loader;
-    std::array<std::unique_ptr<juce::dsp::Convolution>, roomCount> rooms;
-    juce::dsp::Convolution* soundingRoom = nullptr;
+    std::array<Room, roomCount> rooms;
+    Room* soundingRoom = nullptr;
     std::size_t sliceLength = 1;
+    InputHistory history;
+    juce::AudioBuffer<float> lateSound;
 };
 
 } // namespace vispel

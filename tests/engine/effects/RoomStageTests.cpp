@@ -63,6 +63,33 @@ TEST(RoomStage, KeepsItsLengthInSecondsAtAnotherRate) {
     EXPECT_NEAR(signal.energy(10000) / signal.energy(), lateShare, 0.15 * lateShare);
 }
 
+// One stereo convolution of the whole response, by JUCE alone.
+TEST(RoomStage, SoundsAsOneStereoConvolutionAtAnyRateAndBlockSize) {
+    constexpr std::size_t length = 60000; // Past the end of the room at 96 kHz.
+    for (const double rate : {44100.0, 48000.0, 96000.0})
+        for (const int announced : {64, 512}) {
+            RoomStage stage;
+            stage.prepare(rate, announced);
+            constexpr int room = 4; // The longest.
+            juce::dsp::Convolution reference{juce::dsp::Convolution::NonUniform{2048}};
+            const auto wav = EmbeddedResources::getNamedResource(RoomImpulseTable[room]);
+            reference.loadImpulseResponse(wav.data(), wav.size(), juce::dsp::Convolution::Stereo::yes,
+                                          juce::dsp::Convolution::Trim::no, 0, juce::dsp::Convolution::Normalise::yes);
+            reference.prepare({rate, static_cast<juce::uint32>(announced), 2});
+
+            auto ours = StereoSignal::noise(length), theirs = StereoSignal::noise(length);
+            const auto announcedLength = static_cast<std::size_t>(announced);
+            ours.processInBlocks({announcedLength, 1, 37, 3 * announcedLength},
+                                 [&](StereoBlock block) { stage.process(room, block); });
+            theirs.processInBlocks({announcedLength}, [&](StereoBlock block) {
+                std::array channels{block.left.data(), block.right.data()};
+                juce::dsp::AudioBlock<float> audio{channels.data(), 2, block.size()};
+                reference.process(juce::dsp::ProcessContextReplacing<float>{audio});
+            });
+            EXPECT_LT(ours.distanceTo(theirs), 1e-5) << rate << " Hz, blocks of " << announced;
+        }
+}
+
 TEST(RoomStage, ARoomThatIsChosenAgainOrResetStartsFromSilence) {
     RoomStage stage;
     stage.prepare(48000, 512);
