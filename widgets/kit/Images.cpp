@@ -2,7 +2,29 @@
 
 #include "widgets/kit/NinePieceFrame.h"
 
+#include <optional>
+
 namespace vispel {
+namespace {
+
+// The backdrops are strips of one colour stretched over a whole page. Drawn as images, they would cost a filtered
+// read for every pixel of the page; as a fill, almost nothing. Larger images are not worth looking through.
+constexpr int largestImageToTestForOneColour = 8192; // Pixels.
+
+/// The colour of every pixel, if they all share one.
+std::optional<juce::Colour> onlyColourOf(const juce::Image& image) {
+    if (image.getWidth() * image.getHeight() > largestImageToTestForOneColour)
+        return std::nullopt;
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+    const juce::Colour first = pixels.getPixelColour(0, 0);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (pixels.getPixelColour(x, y) != first)
+                return std::nullopt;
+    return first;
+}
+
+} // namespace
 
 juce::Rectangle<float> logicalBoundsOf(const juce::Image& image) {
     return image.getBounds().toFloat() / imageScale;
@@ -12,6 +34,11 @@ void drawStretchedImage(juce::Graphics& g, const juce::Image& image, juce::Recta
     if (image.isNull() || bounds.isEmpty())
         return;
     const juce::Graphics::ScopedSaveState saved(g);
+    if (const auto colour = onlyColourOf(image)) {
+        g.setColour(colour->withMultipliedAlpha(opacity));
+        g.fillRect(bounds);
+        return;
+    }
     g.setOpacity(opacity);
     g.drawImage(image, bounds);
 }

@@ -34,6 +34,39 @@ TEST(QSBackgroundElement, PlacesItsLabelAroundTheWidget) {
     }
 }
 
+// A strip of one colour is filled rather than stretched, which must not show: only the smoothing of an edge that falls
+// between pixels may differ, by a few levels, and the rounding of the opacity by one.
+TEST(DrawStretchedImage, GivesAStripOfOneColourTheSamePixelsAsJuceWould) {
+    const auto levelsApart = [](juce::Colour a, juce::Colour b) {
+        return std::max({std::abs(a.getAlpha() - b.getAlpha()), std::abs(a.getRed() - b.getRed()),
+                         std::abs(a.getGreen() - b.getGreen()), std::abs(a.getBlue() - b.getBlue())});
+    };
+    const juce::Colour dusk{0xff1f2126};
+    juce::Image strip(juce::Image::ARGB, 1024, 4, false), twoTone = strip.createCopy();
+    strip.clear(strip.getBounds(), dusk);
+    twoTone.clear(twoTone.getBounds(), dusk);
+    twoTone.setPixelAt(1023, 3, red);
+    for (const juce::Image& image : {strip, twoTone})
+        for (const float opacity : {1.0f, 0.4f}) {
+            const juce::Rectangle bounds{3.25f, 1.5f, 90.6f, 70.3f};
+            juce::Image ours(juce::Image::ARGB, 100, 80, true), juces(juce::Image::ARGB, 100, 80, true);
+            {
+                juce::Graphics g(ours);
+                drawStretchedImage(g, image, bounds, opacity);
+            }
+            {
+                juce::Graphics g(juces);
+                g.setOpacity(opacity);
+                g.drawImage(image, bounds);
+            }
+            const auto inside = bounds.reduced(1).getSmallestIntegerContainer();
+            for (int y = 0; y < ours.getHeight(); ++y)
+                for (int x = 0; x < ours.getWidth(); ++x)
+                    ASSERT_LE(levelsApart(ours.getPixelAt(x, y), juces.getPixelAt(x, y)), inside.contains(x, y) ? 1 : 4)
+                        << x << ", " << y << ", " << opacity;
+        }
+}
+
 TEST(QSBackground, HoldsVisibleElementsAtTwiceTheSizeButNotThoseOfAnotherLayer) {
     struct : QSBackground::Delegate {
         void paintBackground(juce::Graphics& g, float width, float height) override {
