@@ -116,16 +116,6 @@ void load(Convolution& convolution, juce::AudioBuffer<float>&& response, const j
     convolution.prepare(spec); // Which carries out the load, here and now.
 }
 
-/// Calls `copy(ringIndex, blockIndex, count)` for each of the one or two runs that `count` samples take in a ring of
-/// `ringLength`, from `ringStart` on.
-template <typename Copy>
-void forEachRun(std::size_t ringStart, std::size_t count, std::size_t ringLength, Copy copy) noexcept {
-    const std::size_t first = std::min(count, ringLength - ringStart);
-    copy(ringStart, std::size_t{0}, first);
-    if (first < count)
-        copy(std::size_t{0}, first, count - first);
-}
-
 /// JUCE's view of a block, whose channel list `channels` holds.
 juce::dsp::AudioBlock<float> audioBlockOf(StereoBlock block, std::array<float*, 2>& channels) noexcept {
     channels = {block.left.data(), block.right.data()};
@@ -158,7 +148,8 @@ void RoomStage::prepare(double sampleRateHz, int maximumBlockSize) {
             longestDelay = std::max(longestDelay, late.inputDelay);
         }
     }
-    history.prepare(longestDelay, sliceLength);
+    for (auto& side : inputHistory)
+        side.resize(longestDelay + sliceLength, sliceLength);
     lateSound.setSize(2, static_cast<int>(sliceLength));
     reset();
 }
@@ -173,7 +164,8 @@ void RoomStage::process(int roomIndex, StereoBlock block) noexcept {
 
 void RoomStage::startFromSilence(Room& room) noexcept {
     room.early->reset();
-    history.clear();
+    for (auto& side : inputHistory)
+        side.reset();
     lateSound.clear();
     juce::dsp::AudioBlock<float> silence{lateSound};
     for (std::size_t part = 0; part < room.late.size(); ++part) {
@@ -190,7 +182,8 @@ void RoomStage::startFromSilence(Room& room) noexcept {
 }
 
 void RoomStage::processSlice(Room& room, StereoBlock slice) noexcept {
-    history.write(slice);
+    inputHistory[0].write(slice.left);
+    inputHistory[1].write(slice.right);
     std::array<float*, 2> sliceChannels{}, lateChannels{};
     auto sliceAudio = audioBlockOf(slice, sliceChannels);
     const StereoBlock lateSlice{{lateSound.getWritePointer(0), slice.size()},
@@ -199,34 +192,12 @@ void RoomStage::processSlice(Room& room, StereoBlock slice) noexcept {
 
     room.early->process(juce::dsp::ProcessContextReplacing{sliceAudio});
     for (const LatePart& late : room.late) {
-        history.read(late.inputDelay, lateSlice);
+        const std::size_t lookBack = late.inputDelay + slice.size(); // To the slice's start, `inputDelay` ago.
+        std::copy_n(inputHistory[0].past(lookBack), slice.size(), lateSlice.left.data());
+        std::copy_n(inputHistory[1].past(lookBack), slice.size(), lateSlice.right.data());
         late.convolution->process(juce::dsp::ProcessContextReplacing{lateAudio});
         sliceAudio += lateAudio;
     }
-}
-
-void RoomStage::InputHistory::prepare(std::size_t longestDelay, std::size_t longestBlock) {
-    samples.setSize(2, static_cast<int>(longestDelay + longestBlock));
-    clear();
-    end = 0;
-}
-
-void RoomStage::InputHistory::write(StereoBlock block) noexcept {
-    const auto length = static_cast<std::size_t>(samples.getNumSamples());
-    forEachRun(end, block.size(), length, [&](std::size_t ringIndex, std::size_t blockIndex, std::size_t count) {
-        std::copy_n(block.left.data() + blockIndex, count, samples.getWritePointer(0) + ringIndex);
-        std::copy_n(block.right.data() + blockIndex, count, samples.getWritePointer(1) + ringIndex);
-    });
-    end = (end + block.size()) % length;
-}
-
-void RoomStage::InputHistory::read(std::size_t delay, StereoBlock block) const noexcept {
-    const auto length = static_cast<std::size_t>(samples.getNumSamples());
-    const std::size_t start = (end + 2 * length - block.size() - delay) % length;
-    forEachRun(start, block.size(), length, [&](std::size_t ringIndex, std::size_t blockIndex, std::size_t count) {
-        std::copy_n(samples.getReadPointer(0) + ringIndex, count, block.left.data() + blockIndex);
-        std::copy_n(samples.getReadPointer(1) + ringIndex, count, block.right.data() + blockIndex);
-    });
 }
 
 } // namespace vispel

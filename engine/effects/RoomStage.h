@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/effects/StereoBlock.h"
+#include "engine/effects/reverb/ReverbDelayLine.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -46,20 +47,6 @@ private:
         std::array<LatePart, 2> late;
     };
 
-    /// The recent input, which the late parts hear after their delays.
-    class InputHistory {
-    public:
-        void prepare(std::size_t longestDelay, std::size_t longestBlock);
-        void clear() noexcept { samples.clear(); }
-        void write(StereoBlock block) noexcept;
-        /// Fills `block` with the input as it was `delay` samples before the last `block.size()` samples written.
-        void read(std::size_t delay, StereoBlock block) const noexcept;
-
-    private:
-        juce::AudioBuffer<float> samples;
-        std::size_t end = 0;
-    };
-
     void startFromSilence(Room& room) noexcept;
     void processSlice(Room& room, StereoBlock slice) noexcept;
 
@@ -67,7 +54,7 @@ private:
     std::array<Room, roomCount> rooms;
     Room* soundingRoom = nullptr;
     std::size_t sliceLength = 1;
-    InputHistory history;
+    std::array<ReverbDelayLine<float>, 2> inputHistory; ///< Each side's recent input, for the late parts to hear.
     juce::AudioBuffer<float> lateSound;
 };
 
