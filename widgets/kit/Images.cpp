@@ -2,6 +2,7 @@
 
 #include "widgets/kit/NinePieceFrame.h"
 
+#include <cstring>
 #include <optional>
 
 namespace vispel {
@@ -11,17 +12,21 @@ namespace {
 // read for every pixel of the page; as a fill, almost nothing. Larger images are not worth looking through.
 constexpr int largestImageToTestForOneColour = 8192; // Pixels.
 
-/// The colour of every pixel, if they all share one.
+/// The colour of every pixel, if they all share one. It runs before every draw of a small image, so it compares the
+/// stored bytes and stops at the first pixel that differs, which in most pictures comes early.
 std::optional<juce::Colour> onlyColourOf(const juce::Image& image) {
     if (image.getWidth() * image.getHeight() > largestImageToTestForOneColour)
         return std::nullopt;
     const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
-    const juce::Colour first = pixels.getPixelColour(0, 0);
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
-            if (pixels.getPixelColour(x, y) != first)
+    const auto pixelBytes = static_cast<std::size_t>(pixels.pixelStride);
+    const juce::uint8* const first = pixels.getPixelPointer(0, 0);
+    for (int y = 0; y < pixels.height; ++y) {
+        const juce::uint8* const line = pixels.getLinePointer(y);
+        for (std::size_t x = 0; x < static_cast<std::size_t>(pixels.width); ++x)
+            if (std::memcmp(line + x * pixelBytes, first, pixelBytes) != 0)
                 return std::nullopt;
-    return first;
+    }
+    return pixels.getPixelColour(0, 0);
 }
 
 } // namespace
