@@ -224,12 +224,20 @@ TEST(ParameterText, SpeaksEachParametersUnit) {
         float value;
         const char* expected;
     } cases[] = {{parameter::oneShot4Gain, 0.75f, "0.00 dB"}, {parameter::mainVolume, 0, "-inf dB"},
-                 {parameter::oneShot4Curve, 0.5f, "0.00%"},   {parameter::harmonics, 0.25f, "-50.00%"},
+                 {parameter::oneShot4Curve, 0.5f, "0.00%"},   {parameter::harmonics, 0.25f, "-50%"},
                  {parameter::pitch, 1, "702 CENT"},           {parameter::pan, 0.5f, "center"},
                  {parameter::bassGain, 0.5f, "0.00 dB"},      {parameter::trebleGain, 1, "6 dB"},
                  {parameter::reverbLevel, 0.5f, "-6.02 dB"},  {parameter::reverbDecay, 0.2f, "20.0%"}};
     for (const auto& row : cases)
         EXPECT_EQ(parameterToText(row.index, row.value), row.expected) << row.index;
+}
+
+TEST(ParameterText, ACurveReadsTheSameOnEitherSideOfItsCentre) {
+    // Values whose distance from the centre is exact in binary, so that both sides have the same size.
+    for (const float belowCentre : {0.0f, 0.25f, 0.484375f, 0.498046875f}) {
+        const juce::String above = parameterToText(parameter::brushCurve, 1 - belowCentre);
+        EXPECT_EQ(parameterToText(parameter::brushCurve, belowCentre), "-" + above) << belowCentre;
+    }
 }
 
 } // namespace
