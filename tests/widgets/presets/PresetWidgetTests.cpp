@@ -110,18 +110,24 @@ TEST(PMRevealButton, DimsTheNameWhenItIsInvalidOrPressed) {
     bar.setSize(208, 34);
     const auto textOpacity = [&] { return highest(snapshotOf(bar), &juce::Colour::getFloatAlpha); };
 
+    // Pressing takes 0.7 of the name's own opacity, valid or not.
+    Mouse mouse{bar};
     EXPECT_NEAR(textOpacity(), 0.5f, 0.02f);
+    mouse.press();
+    EXPECT_NEAR(textOpacity(), 0.35f, 0.02f);
+    mouse.dragTo(100, 34).release();
+    EXPECT_EQ(owner.shown, 0);
+
     LibraryItem item;
     item.valid = true;
     item.name = "Kit";
     bar.setCurrentPreset(item);
     EXPECT_NEAR(textOpacity(), 0.9f, 0.02f);
-
-    Mouse mouse{bar};
-    mouse.press();
-    EXPECT_NEAR(textOpacity(), 0.7f, 0.02f);
-    mouse.dragTo(100, 34).release();
-    EXPECT_EQ(owner.shown, 0);
+    Mouse overName{bar};
+    overName.press();
+    EXPECT_NEAR(textOpacity(), 0.63f, 0.02f);
+    overName.release();
+    EXPECT_EQ(owner.shown, 1);
 }
 
 TEST(PMList, ALongNameStopsShortOfTheBin) {
