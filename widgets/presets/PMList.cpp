@@ -68,7 +68,8 @@ void PMList::itemDeleteClicked(int index) {
 void PMList::paint(juce::Graphics& g) {
     if (!rows.isEmpty())
         return;
-    g.setColour(juce::Colour{0xff202020});
+    // About 5:1 against the field the list lies on, where a row's white has 14:1: legible, and still no row.
+    g.setColour(juce::Colour{0xff999999});
     g.setFont(font);
     g.drawText("[EMPTY]", getLocalBounds(), juce::Justification::centred);
 }

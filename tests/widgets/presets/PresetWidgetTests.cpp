@@ -149,6 +149,46 @@ TEST(PMList, ALongNameStopsShortOfTheBin) {
     EXPECT_EQ(inkAtTheEndOfRow(1), 0);
 }
 
+/// The contrast ratio of the web's accessibility guidelines, from 1:1 up to 21:1 for black on white.
+double contrastRatio(juce::Colour a, juce::Colour b) {
+    const auto luminance = [](juce::Colour colour) {
+        const auto linear = [](juce::uint8 channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.getRed()) + 0.7152 * linear(colour.getGreen()) +
+               0.0722 * linear(colour.getBlue());
+    };
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(PMList, SaysItIsEmptyLegiblyButQuieterThanARow) {
+    struct : PMList::Delegate {
+        void listItemSelected(PMList::Kind, int) override {}
+        void listItemAction(PMList::Kind, int) override {}
+    } owner;
+    const juce::Colour field{0xff2b2b2b}; // What the preset manager paints behind its lists.
+    const auto textContrast = [&](PMList& list) {
+        list.setSize(200, 3 * PMList::rowHeight);
+        juce::Image image{juce::Image::ARGB, list.getWidth(), list.getHeight(), true};
+        image.clear(image.getBounds(), field);
+        juce::Graphics g{image};
+        list.paintEntireComponent(g, false);
+        double highest = 1;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                highest = std::max(highest, contrastRatio(image.getPixelAt(x, y), field));
+        return highest;
+    };
+
+    PMList empty{owner, PMList::Kind::presets}, filled{owner, PMList::Kind::presets};
+    filled.addItem("[EMPTY]", 0, false, false);
+    const double emptyContrast = textContrast(empty), rowContrast = textContrast(filled);
+    EXPECT_GE(emptyContrast, 4.5) << "the least for small text";
+    EXPECT_LT(emptyContrast, rowContrast - 3);
+}
+
 TEST(PMList, AClickSelectsUnlessTheRowIsSelectedOrTheListHasScrolled) {
     const struct {
         const char* name;
