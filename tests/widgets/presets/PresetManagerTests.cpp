@@ -379,6 +379,40 @@ TEST_F(PresetManager, LongListsKeepTheirPlaceUntilAnotherCategoryIsShown) {
     EXPECT_EQ(presetScroller.getViewPositionY(), 0);
 }
 
+TEST_F(PresetManager, TheMarkedCategoryAndItemStayInView) {
+    for (int i = 10; i < 40; ++i) {
+        writeItem(factoryFile(juce::String{i} + "_Style " + juce::String{i} + "/01_First"), "first");
+        writeItem(userFile("Mine " + juce::String{i}), "mine");
+    }
+    library.rescan();
+    library.selectItem(library.firstUserCategory(), 5);
+    createManager(std::make_unique<ScriptedFilePicker>(fileRequest));
+    auto &categoryScroller = findChild<PMScrollableList>(view(), 0),
+         &presetScroller = findChild<PMScrollableList>(view(), 1);
+    const auto inView = [](const PMScrollableList& scroller, const juce::String& row) {
+        const auto& found = findChildWhere<PMList::Item>(*scroller.getViewedComponent(),
+                                                         [&](const auto& item) { return item.getName() == row; });
+        return scroller.getViewArea().contains(found.getBounds());
+    };
+    clickBar();
+    EXPECT_TRUE(inView(categoryScroller, "User Presets")) << "as the window opens";
+
+    categoryScroller.setViewPosition(0, 0);
+    click("General");
+    click("Swirl");
+    click("Save as");
+    typeName("Zebra");
+    click("Save");
+    EXPECT_EQ(rowsOf(categories()).back(), "*User Presets");
+    EXPECT_TRUE(inView(categoryScroller, "User Presets"));
+    EXPECT_TRUE(inView(presetScroller, "Zebra"));
+
+    // Otherwise another category still starts at the top.
+    view().showCategory(0);
+    EXPECT_EQ(categoryScroller.getViewPositionY(), 0);
+    EXPECT_EQ(presetScroller.getViewPositionY(), 0);
+}
+
 TEST_F(PresetManager, TheBackgroundKeepsCoveringAWindowThatGrows) {
     clickBar();
     window.setSize(1300, 700);
