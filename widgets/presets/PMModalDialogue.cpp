@@ -1,7 +1,5 @@
 #include "widgets/presets/PMModalDialogue.h"
 
-#include "widgets/presets/PMLook.h"
-
 namespace vispel {
 namespace {
 
@@ -12,9 +10,10 @@ constexpr int titleTop = 10, titleHeight = 20, messageTop = 45, messageHeight = 
 
 } // namespace
 
-PMModalDialogue::PMModalDialogue(juce::Component& parentToCover, Delegate& owner)
+PMModalDialogue::PMModalDialogue(juce::Component& parentToCover, Delegate& owner, const juce::String& confirmName,
+                                 PMButtonImages confirmPictures)
     : parent(parentToCover), delegate(owner) {
-    deleteButton.addTo(*this, "Delete", PMLook::deleteButton(), *this);
+    confirmButton.addTo(*this, confirmName, std::move(confirmPictures), *this);
     cancelButton.addTo(*this, "Cancel", PMLook::cancelButton(), *this);
 
     const juce::Font font = PMLook::regularFont();
@@ -36,7 +35,7 @@ void PMModalDialogue::show(const juce::String& title, const juce::String& messag
 
 void PMModalDialogue::clicked(PMSimpleButton* button) {
     parent.removeChildComponent(this);
-    delegate.dialogueClosed(button == &deleteButton, category, item);
+    delegate.dialogueClosed(button == &confirmButton, category, item);
 }
 
 void PMModalDialogue::paint(juce::Graphics& g) {
@@ -47,8 +46,8 @@ void PMModalDialogue::resized() {
     const auto box = getLocalBounds().withSizeKeepingCentre(boxWidth, boxHeight);
 
     const auto buttonArea = box.reduced(buttonMargin);
-    deleteButton.setTopRightPosition(buttonArea.getRight(), buttonArea.getBottom() - deleteButton.getHeight());
-    cancelButton.setTopRightPosition(deleteButton.getX() - buttonMargin, deleteButton.getY());
+    confirmButton.setTopRightPosition(buttonArea.getRight(), buttonArea.getBottom() - confirmButton.getHeight());
+    cancelButton.setTopRightPosition(confirmButton.getX() - buttonMargin, confirmButton.getY());
 
     const auto labelArea = box.reduced(labelMargin, 0);
     titleLabel.setBounds(labelArea.withTrimmedTop(titleTop).withHeight(titleHeight));

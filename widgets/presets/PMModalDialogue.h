@@ -1,10 +1,11 @@
 #pragma once
 
+#include "widgets/presets/PMLook.h"
 #include "widgets/presets/PMSimpleButton.h"
 
 namespace vispel {
 
-/// Asks before something is deleted. It is a child of its parent only from `show` until it is answered.
+/// Asks before something is deleted or replaced. It is a child of its parent only from `show` until it is answered.
 class PMModalDialogue final : public juce::Component, private PMSimpleButton::Delegate {
 public:
     class Delegate {
@@ -13,7 +14,9 @@ public:
         virtual void dialogueClosed(bool confirmed, int categoryIndex, int itemIndex) = 0;
     };
 
-    PMModalDialogue(juce::Component& parentToCover, Delegate& owner);
+    /// The button that says yes is named `confirmName` and shows `confirmPictures`.
+    PMModalDialogue(juce::Component& parentToCover, Delegate& owner, const juce::String& confirmName = "Delete",
+                    PMButtonImages confirmPictures = PMLook::deleteButton());
 
     /// The two indices are handed back with the answer.
     void show(const juce::String& title, const juce::String& message, int categoryIndex, int itemIndex);
@@ -27,7 +30,7 @@ private:
     juce::Component& parent;
     Delegate& delegate;
     juce::Label titleLabel, messageLabel;
-    PMSimpleButton deleteButton, cancelButton;
+    PMSimpleButton confirmButton, cancelButton;
     int category = 0, item = 0;
 };
 

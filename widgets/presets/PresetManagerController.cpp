@@ -68,10 +68,19 @@ void PresetManagerController::exportPreset() {
 }
 
 void PresetManagerController::exportTo(juce::File file, const juce::MemoryBlock& contents) {
-    // Load lists only files with the extension, which the choosers on Linux do not add. They have not warned about
-    // replacing a file of the longer name either.
-    if (!file.hasFileExtension(library.getExtension()))
-        file = file.getSiblingFile(file.getFileName() + "." + library.getExtension()).getNonexistentSibling();
+    // Load lists only files with the extension, which the choosers on Linux do not add. They have warned only about
+    // the name as typed, so a file of the longer name is not replaced without asking.
+    if (!file.hasFileExtension(library.getExtension())) {
+        file = file.getSiblingFile(file.getFileName() + "." + library.getExtension());
+        if (file.exists()) {
+            view.askToOverwrite(file.getFileName(), [this, file, contents] { writeExport(file, contents); });
+            return;
+        }
+    }
+    writeExport(file, contents);
+}
+
+void PresetManagerController::writeExport(const juce::File& file, const juce::MemoryBlock& contents) {
     if (!replaceFileAtomically(file, asBytes(contents)))
         view.showWriteFailure(file.getFileName());
 }

@@ -59,6 +59,7 @@ private:
 
     void importFrom(const juce::File& file);
     void exportTo(juce::File file, const juce::MemoryBlock& contents);
+    void writeExport(const juce::File& file, const juce::MemoryBlock& contents);
     [[nodiscard]] juce::String getFilePattern() const;
 
     FileLibrary& library;

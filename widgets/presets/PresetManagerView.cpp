@@ -107,6 +107,17 @@ void PresetManagerView::showWriteFailure(const juce::String& name) {
     errorLine.showWriteFailure(name);
 }
 
+void PresetManagerView::askToOverwrite(const juce::String& name, std::function<void()> overwrite) {
+    showPresetManager();
+    pendingOverwrite.overwrite = std::move(overwrite);
+    overwriteQuestion.show("Overwrite file?", name, 0, 0);
+}
+
+void PresetManagerView::PendingOverwrite::dialogueClosed(bool confirmed, int, int) {
+    if (const auto action = std::exchange(overwrite, nullptr); confirmed && action)
+        action();
+}
+
 void PresetManagerView::showPresetManager() {
     background.setBounds(coveredComponent.getLocalBounds());
     coveredComponent.addAndMakeVisible(background);
@@ -118,6 +129,8 @@ void PresetManagerView::plateClicked() {
     saveAsDialogue.discardData();
     removeChildComponent(&saveAsDialogue);
     removeChildComponent(&confirmation);
+    removeChildComponent(&overwriteQuestion);
+    pendingOverwrite.overwrite = nullptr;
     coveredComponent.removeChildComponent(this);
     coveredComponent.removeChildComponent(&background);
 }
@@ -288,6 +301,7 @@ void PresetManagerView::resized() {
 
     saveAsDialogue.setBounds(bounds.reduced(dialogueInset));
     confirmation.setBounds(bounds.reduced(dialogueInset));
+    overwriteQuestion.setBounds(bounds.reduced(dialogueInset));
 }
 
 } // namespace vispel

@@ -11,6 +11,7 @@
 #include "widgets/presets/PMSaveAs.h"
 #include "widgets/presets/PMScrollableList.h"
 
+#include <functional>
 #include <optional>
 
 namespace vispel {
@@ -55,6 +56,9 @@ public:
     void showImportedPreset();
     /// Says that `name` could not be written, and opens the overlay for that if need be.
     void showWriteFailure(const juce::String& name);
+    /// Asks whether the file `name` may be overwritten, and opens the overlay for that if need be. `overwrite` runs
+    /// on a yes only, and not at all once the overlay has been closed.
+    void askToOverwrite(const juce::String& name, std::function<void()> overwrite);
 
     /// Opens the overlay, as a click on the bar does.
     void showPresetManager() override;
@@ -90,6 +94,12 @@ private:
     void saveCancelled() override;
     bool saveConfirmed(int categoryIndex, const juce::String& name, const juce::MemoryBlock& data) override;
 
+    /// Holds what a yes to the overwrite question would do.
+    struct PendingOverwrite final : PMModalDialogue::Delegate {
+        void dialogueClosed(bool confirmed, int, int) override;
+        std::function<void()> overwrite;
+    };
+
     /// Loads the nearest item in one direction that does load, so that a damaged file is no dead end. If there is
     /// none, the current item stays.
     void step(LibraryItem (FileLibrary::*toNeighbour)());
@@ -111,6 +121,8 @@ private:
     PMErrorLine errorLine;
     PMSaveAs saveAsDialogue{*this};
     PMModalDialogue confirmation{*this, *this};
+    PendingOverwrite pendingOverwrite;
+    PMModalDialogue overwriteQuestion{*this, pendingOverwrite, "Overwrite", PMLook::overwriteButton()};
 };
 
 } // namespace vispel

@@ -315,15 +315,45 @@ TEST_F(PresetManager, ARefusedImportOnlyClosesTheOverlay) {
     }
 }
 
-TEST_F(PresetManager, ExportAddsAMissingExtensionAndThenReplacesNothing) {
-    clickBar();
-    for (const char* contents : {"first", "second"}) {
+TEST_F(PresetManager, ExportAddsAMissingExtensionAndAsksBeforeReplacingThatFile) {
+    const juce::File typed = folder.get().getChildFile("Mr. Brush"),
+                     written = typed.getSiblingFile("Mr. Brush.vispelpreset");
+    const auto exportAs = [&](const char* contents) {
         state = contents;
         click("Export");
-        pickFile(folder.get().getChildFile("Mr. Brush"));
-    }
-    EXPECT_EQ(readItem(folder.get().getChildFile("Mr. Brush.vispelpreset")), "first");
-    EXPECT_EQ(readItem(folder.get().getChildFile("Mr. Brush(2).vispelpreset")), "second");
+        pickFile(typed);
+    };
+    const auto question = [&] {
+        return findChild<juce::Label>(findChild<PMModalDialogue>(window), 0).getText() + " " +
+               findChild<juce::Label>(findChild<PMModalDialogue>(window), 1).getText();
+    };
+    clickBar();
+    exportAs("first");
+    EXPECT_FALSE(isOpen<PMModalDialogue>()) << "nothing to replace";
+
+    exportAs("second");
+    EXPECT_EQ(question(), "Overwrite file? Mr. Brush.vispelpreset");
+    click("Cancel");
+    exportAs("third");
+    clickBesideOverlay();
+    clickBar();
+    EXPECT_FALSE(isOpen<PMModalDialogue>());
+    EXPECT_EQ(readItem(written), "first");
+
+    exportAs("fourth");
+    click("Overwrite");
+    EXPECT_FALSE(isOpen<PMModalDialogue>());
+    EXPECT_EQ(readItem(written), "fourth");
+    EXPECT_EQ(folder.get().findChildFiles(juce::File::findFiles, false, "*.vispelpreset").size(), 1);
+
+    // The overlay may have been closed while the chooser was open.
+    state = "fifth";
+    click("Export");
+    clickBesideOverlay();
+    pickFile(typed);
+    EXPECT_TRUE(isOpen() && isOpen<PMModalDialogue>());
+    click("Overwrite");
+    EXPECT_EQ(readItem(written), "fifth");
 }
 
 TEST_F(PresetManager, AFailedExportIsReportedEvenIfTheOverlayWasClosedMeanwhile) {
