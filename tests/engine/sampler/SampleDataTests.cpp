@@ -100,6 +100,104 @@ TEST(PackedPcm, ADamagedEntryHasNoFrames) {
         EXPECT_EQ(SampleData::fromPacked(asBytes(entry)).frames, 0) << name;
 }
 
+/// The stream read one bit at a time, as its layout is written down, with none of the decoder's shortcuts: what
+/// `validate`, `decodeFrame` and `decodeLeft` must all agree with.
+struct PlainPackedPcm {
+    /// The frames, or nothing where a block is wider than the depth or the stream ends before the last frame.
+    static std::optional<std::vector<PackedPcmDecoder::Frame>> decode(Bytes entry) {
+        if (entry.size() < 16)
+            return std::nullopt;
+        const int frames = static_cast<int>(entry[8] | entry[9] << 8 | entry[10] << 16 | entry[11] << 24);
+        const int perBlock = entry[12] | entry[13] << 8, channels = entry[14], depth = entry[15];
+        if (frames < 1 || perBlock < 1 || channels < 1 || channels > 2 || depth < 2 || depth > 32)
+            return std::nullopt;
+
+        const Bytes stream = entry.subspan(16);
+        std::uint64_t position = 0;
+        const auto read = [&](int width) -> std::optional<std::uint64_t> {
+            std::uint64_t field = 0;
+            for (int k = 0; k < width; ++k, ++position) {
+                if (position / 8 >= stream.size())
+                    return std::nullopt;
+                field = field << 1 | (stream[position / 8] >> position % 8 & 1);
+            }
+            return field;
+        };
+        const float inverseScale = 1 / static_cast<float>((std::uint64_t{1} << (depth - 1)) - 1);
+
+        std::vector<PackedPcmDecoder::Frame> decoded;
+        std::array<int, 2> widths{};
+        while (static_cast<int>(decoded.size()) < frames) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const auto width = read(5);
+                if (!width || static_cast<int>(*width) > depth)
+                    return std::nullopt;
+                widths[static_cast<std::size_t>(channel)] = static_cast<int>(*width);
+            }
+            for (int i = 0; i < perBlock && static_cast<int>(decoded.size()) < frames; ++i) {
+                PackedPcmDecoder::Frame frame{};
+                for (int channel = 0; channel < channels; ++channel) {
+                    const auto magnitude = read(widths[static_cast<std::size_t>(channel)]), negative = read(1);
+                    if (!magnitude || !negative)
+                        return std::nullopt;
+                    const float value = static_cast<float>(*magnitude) * inverseScale;
+                    frame[static_cast<std::size_t>(channel)] = *negative ? -value : value;
+                }
+                decoded.push_back(frame);
+            }
+        }
+        return decoded;
+    }
+};
+
+TEST(PackedPcm, ItsThreeWalkersAgreeWithAPlainReadingOnRandomStreams) {
+    juce::Random random(7);
+    int accepted = 0, rejected = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int channels = 1 + random.nextInt(2), perBlock = 1 + random.nextInt(40);
+        // Depths of 16 and below see blocks that are too wide; 32 takes every width the field can hold.
+        const int depth = std::array{4, 8, 15, 16, 24, 32}[static_cast<std::size_t>(random.nextInt(6))];
+        const int frames = 2 + random.nextInt(300);
+        // Long enough for most streams, but not for all: some end inside their last block.
+        const auto streamBytes = static_cast<std::size_t>(random.nextInt(frames * channels * 5 + 8));
+        juce::MemoryBlock entry(16 + streamBytes);
+        for (std::size_t i = 16; i < entry.getSize(); ++i)
+            entry[i] = static_cast<char>(random.nextInt(256));
+        entry = patched<std::int32_t>(entry, framesField, frames);
+        entry = patched<std::uint16_t>(entry, blockField, static_cast<std::uint16_t>(perBlock));
+        entry = patched<std::uint8_t>(entry, channelsField, static_cast<std::uint8_t>(channels));
+        entry = patched<std::uint8_t>(entry, depthField, static_cast<std::uint8_t>(depth));
+        const auto bytes = asBytes(entry);
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+
+        const auto expected = PlainPackedPcm::decode(bytes);
+        ASSERT_EQ(PackedPcmDecoder::validate(bytes).has_value(), expected.has_value());
+        if (!expected) {
+            ++rejected;
+            continue;
+        }
+        ++accepted;
+        PackedPcmDecoder byFrame, byRun;
+        byFrame.reset(bytes);
+        byRun.reset(bytes);
+        // Twice round, in runs of any length, so that each walker also starts again where it should.
+        std::vector<float> left(2 * expected->size());
+        for (auto rest = std::span(left); !rest.empty();) {
+            const auto run = std::min(rest.size(), static_cast<std::size_t>(1 + random.nextInt(100)));
+            byRun.decodeLeft(rest.first(run));
+            rest = rest.subspan(run);
+        }
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const auto& frame = (*expected)[i % expected->size()];
+            ASSERT_EQ(byFrame.decodeFrame(), frame) << "frame " << i;
+            ASSERT_EQ(left[i], frame[0]) << "frame " << i;
+        }
+    }
+    // Both outcomes were tried often.
+    EXPECT_GT(accepted, 300);
+    EXPECT_GT(rejected, 300);
+}
+
 TEST(Wav, FindsTheFramesThatLieInsideTheBytes) {
     const auto riff = "RIFF\0\0\0\0WAVE"s, data = "data\x08\0\0\0\1\0\2\0\3\0\4\0"s;
     const auto format = [](char channels) { return "fmt \4\0\0\0\1\0"s + channels + '\0'; };
