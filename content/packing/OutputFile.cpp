@@ -3,9 +3,19 @@
 #include "engine/storage/FileAccess.h"
 #include "engine/storage/FileLibrary.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace vispel::content {
+
+namespace {
+
+std::filesystem::path toPath(const juce::File& file) {
+    const std::string utf8 = file.getFullPathName().toStdString();
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
+} // namespace
 
 void writeOutputFile(const juce::File& file, const juce::MemoryBlock& data) {
     // Unlike JUCE's, this is not put off by another builder that creates the same folders at the same moment.

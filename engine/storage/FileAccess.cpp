@@ -19,19 +19,7 @@ bool writeNewFile(const juce::File& file, Bytes data) {
     return file.getSize() == static_cast<juce::int64>(data.size());
 }
 
-/// JUCE's own moves delete the target first, or fall back on doing so, and thus can lose it.
-bool renameOver(const juce::File& source, const juce::File& target) {
-    std::error_code error;
-    std::filesystem::rename(toPath(source), toPath(target), error);
-    return !error;
-}
-
 } // namespace
-
-std::filesystem::path toPath(const juce::File& file) {
-    const std::string utf8 = file.getFullPathName().toStdString();
-    return std::u8string(utf8.begin(), utf8.end());
-}
 
 std::optional<juce::MemoryBlock> readFileRange(juce::FileInputStream& stream, std::uint64_t offset,
                                                std::uint64_t size) {
@@ -58,7 +46,8 @@ bool replaceFileAtomically(const juce::File& file, Bytes data) {
         return false;
 
     const juce::File temporary = file.getSiblingFile("." + juce::Uuid().toString() + ".tmp");
-    if (writeNewFile(temporary, data) && renameOver(temporary, file))
+    // A move would delete the old file before it renames; a replacement renames over it in one step.
+    if (writeNewFile(temporary, data) && temporary.replaceFileIn(file))
         return true;
     temporary.deleteFile();
     return false;

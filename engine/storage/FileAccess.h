@@ -2,13 +2,9 @@
 
 #include "engine/storage/ByteReader.h"
 
-#include <filesystem>
-
 // Reading and writing that either succeeds completely or says that it did not. Any thread but the audio thread.
 
 namespace vispel {
-
-[[nodiscard]] std::filesystem::path toPath(const juce::File& file);
 
 /// Exactly `size` bytes from `offset` on, or nothing.
 [[nodiscard]] std::optional<juce::MemoryBlock> readFileRange(juce::FileInputStream& stream, std::uint64_t offset,
