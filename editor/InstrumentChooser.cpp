@@ -2,36 +2,33 @@
 
 #include "editor/EditorStyles.h"
 #include "editor/WindowLayout.h"
+#include "engine/InstrumentTables.h"
 
 namespace vispel {
 namespace {
 
-struct InstrumentRow {
-    const char* name;
-    const char* icon;
-};
-
-// The names of rows 13 and 14 are the other way round from the names of the archives that they load.
-constexpr std::array<InstrumentRow, 18> instrumentRows{{
-    {"Frame Drum", "Instrument/instr_bodhran.png"},
-    {"Cajon", "Instrument/instr_cajon.png"},
-    {"Pancake", "Instrument/instr_pancake.png"},
-    {"Cymbal Chains", "Instrument/instr_cymbalchains.png"},
-    {"Djembe", "Instrument/instr_djembe.png"},
-    {"Guira", "Instrument/instr_guira.png"},
-    {"Cardboard Pipe", "Instrument/instr_cardboardpipe.png"},
-    {"Metal Spade", "Instrument/instr_metalspade.png"},
-    {"Iron Sticks", "Instrument/instr_ironsticks.png"},
-    {"Snare drum 1", "Instrument/instr_snare1.png"},
-    {"Snare drum 2", "Instrument/instr_snare2.png"},
-    {"Snare drum 3", "Instrument/instr_snare3.png"},
-    {"Pizza Box", "Instrument/instr_pizzabox.png"},
-    {"Pandeiro", "Instrument/instr_tamburin.png"},
-    {"Tambourine", "Instrument/instr_tambourine.png"},
-    {"Bakestone", "Instrument/instr_bakerstone.png"},
-    {"Rusty Bucket", "Instrument/instr_rustybucket.png"},
-    {"LOFI Snare", "Instrument/instr_lofisnare.png"},
-}};
+/// Each instrument's picture, in the order of the engine's table, which names the rows.
+constexpr auto instrumentIcons = std::to_array<const char*>({
+    "Instrument/instr_bodhran.png",
+    "Instrument/instr_cajon.png",
+    "Instrument/instr_pancake.png",
+    "Instrument/instr_cymbalchains.png",
+    "Instrument/instr_djembe.png",
+    "Instrument/instr_guira.png",
+    "Instrument/instr_cardboardpipe.png",
+    "Instrument/instr_metalspade.png",
+    "Instrument/instr_ironsticks.png",
+    "Instrument/instr_snare1.png",
+    "Instrument/instr_snare2.png",
+    "Instrument/instr_snare3.png",
+    "Instrument/instr_pizzabox.png",
+    "Instrument/instr_tamburin.png",
+    "Instrument/instr_tambourine.png",
+    "Instrument/instr_bakerstone.png",
+    "Instrument/instr_rustybucket.png",
+    "Instrument/instr_lofisnare.png",
+});
+static_assert(instrumentIcons.size() == InstrumentArchiveTable.size(), "A picture for every instrument");
 
 constexpr float iconSize = 35;
 
@@ -52,9 +49,9 @@ void addRows(QSList& list, AssetArchive& archive) {
     style.labelStyle.labelOffset.x = 5;
     style.iconWidth = style.iconHeight = iconSize;
     style.iconOnRight = false;
-    for (const InstrumentRow& row : instrumentRows) {
-        style.icon = loadImageFromArchive(archive, row.icon);
-        list.addItem(std::make_unique<QSListItem>(row.name, style));
+    for (std::size_t i = 0; i < InstrumentArchiveTable.size(); ++i) {
+        style.icon = loadImageFromArchive(archive, instrumentIcons[i]);
+        list.addItem(std::make_unique<QSListItem>(InstrumentArchiveTable[i].label, style));
     }
     list.attachItems();
 }

@@ -6,11 +6,34 @@ namespace vispel {
 
 inline constexpr int instrumentCount = 18;
 
-/// Each instrument's archive in the "appdata" folder. States store the index, so the order never changes.
-inline constexpr std::array<const char*, instrumentCount> InstrumentArchiveTable{
-    "Bodhran.qsa",       "Cajon.qsa",      "Pancake.qsa",    "CymbalChains.qsa", "Djembe.qsa", "Guira.qsa",
-    "CardboardPipe.qsa", "MetalSpade.qsa", "IronSticks.qsa", "Snare1.qsa",       "Snare2.qsa", "Snare3.qsa",
-    "PizzaBox.qsa",      "Tambourine.qsa", "Pandeiro.qsa",   "Bakestone.qsa",    "hink.qsa",   "snare.qsa"};
+/// An instrument's archive in the "appdata" folder, and the name that the window gives it.
+struct InstrumentRow {
+    const char* archive;
+    const char* label;
+};
+
+/// States store the index, so the order never changes. Some archives are named otherwise than what they hold:
+/// "Tambourine.qsa" is the pandeiro and "Pandeiro.qsa" the tambourine.
+inline constexpr std::array<InstrumentRow, instrumentCount> InstrumentArchiveTable{{
+    {"Bodhran.qsa", "Frame Drum"},
+    {"Cajon.qsa", "Cajon"},
+    {"Pancake.qsa", "Pancake"},
+    {"CymbalChains.qsa", "Cymbal Chains"},
+    {"Djembe.qsa", "Djembe"},
+    {"Guira.qsa", "Guira"},
+    {"CardboardPipe.qsa", "Cardboard Pipe"},
+    {"MetalSpade.qsa", "Metal Spade"},
+    {"IronSticks.qsa", "Iron Sticks"},
+    {"Snare1.qsa", "Snare drum 1"},
+    {"Snare2.qsa", "Snare drum 2"},
+    {"Snare3.qsa", "Snare drum 3"},
+    {"PizzaBox.qsa", "Pizza Box"},
+    {"Tambourine.qsa", "Pandeiro"},
+    {"Pandeiro.qsa", "Tambourine"},
+    {"Bakestone.qsa", "Bakestone"},
+    {"hink.qsa", "Rusty Bucket"},
+    {"snare.qsa", "LOFI Snare"},
+}};
 
 /// A resonance of an instrument's body, and how far the Harmonics control may boost or cut it.
 struct Resonance {

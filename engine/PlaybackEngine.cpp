@@ -50,7 +50,7 @@ std::unique_ptr<PlaybackEngine::Instrument> PlaybackEngine::readInstrument(int i
         index = 0;
     if (index == currentInstrument)
         return nullptr;
-    const auto path = juce::String("appdata/") + InstrumentArchiveTable[static_cast<std::size_t>(index)];
+    const auto path = juce::String("appdata/") + InstrumentArchiveTable[static_cast<std::size_t>(index)].archive;
     const auto file = AppDataFolder::resolve(product::name, path, dataFolder);
     return std::make_unique<Instrument>(index, readWholeFile(file).value_or(juce::MemoryBlock()));
 }

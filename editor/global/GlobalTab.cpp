@@ -3,6 +3,8 @@
 #include "editor/EditorStyles.h"
 #include "engine/RivlonAudioProcessor.h"
 #include "engine/dsp/Decibels.h"
+#include "engine/effects/ReverbCharacter.h"
+#include "engine/effects/RoomStage.h"
 #include "widgets/kit/Images.h"
 
 namespace vispel {
@@ -28,11 +30,17 @@ constexpr std::array<StripRow, GlobalLayout::stripCount> stripRows{{
      "icon_oneshot_2_open.png"},
 }};
 
-/// In the order of the processor's indices.
-constexpr std::array roomNames{"Studio",        "Bedroom", "Booth",  "Metal Space", "Reflective",
-                               "Rural Library", "Boomy",   "Garage", "Workshop"};
-constexpr std::array reverbNames{"Classic Hall", "Bright Night",  "Concrete House",
-                                 "Wood cube",    "Damping Walls", "Container box"};
+/// The names that a table of the engine gives its rows, in its order.
+template <typename Row, std::size_t count>
+constexpr std::array<const char*, count> labelsOf(const std::array<Row, count>& table) {
+    std::array<const char*, count> labels{};
+    for (std::size_t i = 0; i < count; ++i)
+        labels[i] = table[i].label;
+    return labels;
+}
+
+constexpr auto roomNames = labelsOf(RoomImpulseTable);
+constexpr auto reverbNames = labelsOf(ReverbCharacterTable);
 
 const juce::Colour labelColour{0xeeffffff}, captionColour{0xe0ffffff};
 const juce::Colour separatorColour{0x1affffff}, bracketColour{0x5affffff};

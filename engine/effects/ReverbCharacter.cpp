@@ -64,7 +64,7 @@ ReverbCharacter ReverbCharacter::read(Bytes stored) noexcept {
 
 ReverbCharacter ReverbCharacter::load(int index) noexcept {
     const std::size_t row = juce::isPositiveAndBelow(index, count) ? static_cast<std::size_t>(index) : 0;
-    return read(EmbeddedResources::getNamedResource(ReverbCharacterTable[row]));
+    return read(EmbeddedResources::getNamedResource(ReverbCharacterTable[row].resource));
 }
 
 } // namespace vispel

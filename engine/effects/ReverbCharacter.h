@@ -7,9 +7,21 @@
 
 namespace vispel {
 
-/// The compiled-in form of each character, by character index.
-inline constexpr std::array ReverbCharacterTable{"normal_rvx", "bright_rvx", "cold_rvx",
-                                                 "warm_rvx",   "dark_rvx",   "boomy_rvx"};
+/// A character's compiled-in form, and the name that the window gives it.
+struct ReverbCharacterRow {
+    const char* resource;
+    const char* label;
+};
+
+/// By character index, which states store.
+inline constexpr auto ReverbCharacterTable = std::to_array<ReverbCharacterRow>({
+    {"normal_rvx", "Classic Hall"},
+    {"bright_rvx", "Bright Night"},
+    {"cold_rvx", "Concrete House"},
+    {"warm_rvx", "Wood cube"},
+    {"dark_rvx", "Damping Walls"},
+    {"boomy_rvx", "Container box"},
+});
 
 /// Everything that sets the reverb's sound, except its decay time. Any thread may read one; nothing here allocates.
 struct ReverbCharacter {

@@ -132,7 +132,7 @@ void RoomStage::prepare(double sampleRateHz, int maximumBlockSize) {
     std::size_t longestDelay = 0;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         Room& room = rooms[i];
-        auto response = resampled(decodeResponse(RoomImpulseTable[i]), sampleRateHz);
+        auto response = resampled(decodeResponse(RoomImpulseTable[i].resource), sampleRateHz);
         normalise(response);
         const auto bounds = partBoundsOf<std::tuple_size_v<decltype(room.late)> + 1>(response.getNumSamples());
         if (room.early == nullptr) {

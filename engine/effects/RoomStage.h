@@ -10,10 +10,24 @@
 
 namespace vispel {
 
-/// The compiled-in response of each room, by room index.
-inline constexpr std::array RoomImpulseTable{"Studio_wav",     "Bedroom_wav",    "Booth_wav",
-                                             "MetalSpace_wav", "Reflective_wav", "SmallLibrary_wav",
-                                             "Boomy_wav",      "Trashy_wav",     "Workshop_wav"};
+/// A room's compiled-in response, and the name that the window gives it.
+struct RoomRow {
+    const char* resource;
+    const char* label;
+};
+
+/// By room index, which states store.
+inline constexpr auto RoomImpulseTable = std::to_array<RoomRow>({
+    {"Studio_wav", "Studio"},
+    {"Bedroom_wav", "Bedroom"},
+    {"Booth_wav", "Booth"},
+    {"MetalSpace_wav", "Metal Space"},
+    {"Reflective_wav", "Reflective"},
+    {"SmallLibrary_wav", "Rural Library"},
+    {"Boomy_wav", "Boomy"},
+    {"Trashy_wav", "Garage"},
+    {"Workshop_wav", "Workshop"},
+});
 
 /// Convolves with one of the nine rooms, without latency. All nine are kept ready, so that choosing one loads nothing.
 class RoomStage {

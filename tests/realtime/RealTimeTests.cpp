@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_P(RealTime, NoBlockAllocatesFreesOrWaitsWhileEverythingChangesAroundIt) {
-    FixtureInstrument{.packed = false}.install(rig.folder.get(), InstrumentArchiveTable[1]);
+    FixtureInstrument{.packed = false}.install(rig.folder.get(), InstrumentArchiveTable[1].archive);
     const std::array sizes{
         announcedSize, 0, 1, announcedSize - 1, 3 * announcedSize + 5, announcedSize, PlaybackEngine::maxBlockSize + 1};
     juce::Random random(1);

@@ -39,8 +39,8 @@ struct ProcessorRig {
 
 private:
     const juce::File& install() {
-        instrument.install(folder.get(), InstrumentArchiveTable[0]);
-        instrument.install(folder.get(), InstrumentArchiveTable[1]);
+        instrument.install(folder.get(), InstrumentArchiveTable[0].archive);
+        instrument.install(folder.get(), InstrumentArchiveTable[1].archive);
         return folder.get();
     }
 };

@@ -69,7 +69,7 @@ TEST_F(FactoryLibrary, ThePluginStartsWithTheCardboardPipeMenu) {
     EXPECT_TRUE(preset.valid);
     EXPECT_EQ(preset.name, "Cardboard Pipe Menu");
     EXPECT_EQ(preset.categoryIndex + preset.itemIndex, 0);
-    EXPECT_STREQ(InstrumentArchiveTable[static_cast<std::size_t>(processor.engine.getCurrentInstrument())],
+    EXPECT_STREQ(InstrumentArchiveTable[static_cast<std::size_t>(processor.engine.getCurrentInstrument())].archive,
                  "CardboardPipe.qsa");
 }
 

@@ -128,13 +128,15 @@ float riseMs(const Signal& sound) {
 
 class InstrumentArchive : public testing::TestWithParam<std::size_t> {
 protected:
-    BuiltInstrument instrument{InstrumentArchiveTable[GetParam()]};
+    BuiltInstrument instrument{InstrumentArchiveTable[GetParam()].archive};
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Built, InstrumentArchive, testing::Range<std::size_t>(0, instrumentCount), [](const auto& row) {
-        return juce::String(InstrumentArchiveTable[row.param]).upToLastOccurrenceOf(".", false, false).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Built, InstrumentArchive, testing::Range<std::size_t>(0, instrumentCount),
+                         [](const auto& row) {
+                             return juce::String(InstrumentArchiveTable[row.param].archive)
+                                 .upToLastOccurrenceOf(".", false, false)
+                                 .toStdString();
+                         });
 
 TEST_P(InstrumentArchive, EveryVelocitySoundsAndNeverTheSameTwiceRunning) {
     for (int keySet = brushOn; keySet <= highOpen; ++keySet)
@@ -237,8 +239,8 @@ TEST_P(InstrumentArchive, ResonatesWhereHarmonicsWorks) {
 
 TEST(InstrumentArchives, NoTwoSoundAlike) {
     std::vector<std::array<Spectrum, 3>> spectra;
-    for (const char* archiveName : InstrumentArchiveTable) {
-        BuiltInstrument instrument(archiveName);
+    for (const InstrumentRow& row : InstrumentArchiveTable) {
+        BuiltInstrument instrument(row.archive);
         spectra.push_back({sweepSpectrumOf(instrument, 0.5f), spectrumOf(instrument, lowOpen, 80),
                            spectrumOf(instrument, highOpen, 80)});
     }
@@ -247,7 +249,8 @@ TEST(InstrumentArchives, NoTwoSoundAlike) {
         for (std::size_t b = 0; b < a; ++b)
             for (std::size_t sound = 0; sound < spectra[a].size(); ++sound)
                 EXPECT_GT(spectra[a][sound].distanceDb(spectra[b][sound]), 3)
-                    << InstrumentArchiveTable[a] << " and " << InstrumentArchiveTable[b] << " in sound " << sound;
+                    << InstrumentArchiveTable[a].archive << " and " << InstrumentArchiveTable[b].archive << " in sound "
+                    << sound;
 }
 
 TEST(InstrumentArchives, BassStrokesOnHandDrumsLandAtOnce) {

@@ -10,8 +10,8 @@ namespace vispel {
 namespace {
 
 TEST(EmbeddedResources, HoldsTheCharactersAndTheIconAndAnswersToNoOtherName) {
-    for (const char* name : ReverbCharacterTable)
-        EXPECT_EQ(EmbeddedResources::getNamedResource(name).size(), 108u) << name;
+    for (const ReverbCharacterRow& character : ReverbCharacterTable)
+        EXPECT_EQ(EmbeddedResources::getNamedResource(character.resource).size(), 108u) << character.resource;
 
     const auto png = EmbeddedResources::getNamedResource("vispel_icon_png");
     EXPECT_EQ(juce::ImageFileFormat::loadFrom(png.data(), png.size()).getBounds(), juce::Rectangle(1024, 1024));
@@ -29,8 +29,9 @@ TEST(EmbeddedResources, EachRoomHasItsLengthAndClarityAndEndsInSilence) {
     } expected[RoomStage::roomCount] = {{16685, 14}, {18499, 13}, {12874, 22}, {20384, 3}, {24654, 6},
                                         {17064, 9},  {10792, 8},  {12352, 0},  {21704, 6}};
     for (std::size_t i = 0; i < RoomImpulseTable.size(); ++i) {
-        SCOPED_TRACE(RoomImpulseTable[i]);
-        const auto room = test::StereoSignal::fromWav(EmbeddedResources::getNamedResource(RoomImpulseTable[i]));
+        SCOPED_TRACE(RoomImpulseTable[i].resource);
+        const auto room =
+            test::StereoSignal::fromWav(EmbeddedResources::getNamedResource(RoomImpulseTable[i].resource));
         ASSERT_EQ(room.size(), expected[i].frames);
 
         const double after50Ms = room.energy(2205);

@@ -16,7 +16,7 @@ constexpr std::size_t longerThanAnyRoom = 25000;
 
 /// The room's file, with the louder side brought to an energy of 1/64.
 StereoSignal normalisedResponse(std::size_t room) {
-    auto response = StereoSignal::fromWav(EmbeddedResources::getNamedResource(RoomImpulseTable[room]));
+    auto response = StereoSignal::fromWav(EmbeddedResources::getNamedResource(RoomImpulseTable[room].resource));
     const auto energyOf = [](const auto& side) {
         return std::inner_product(side.begin(), side.end(), side.begin(), 0.0);
     };
@@ -72,7 +72,7 @@ TEST(RoomStage, SoundsAsOneStereoConvolutionAtAnyRateAndBlockSize) {
             stage.prepare(rate, announced);
             constexpr int room = 4; // The longest.
             juce::dsp::Convolution reference{juce::dsp::Convolution::NonUniform{2048}};
-            const auto wav = EmbeddedResources::getNamedResource(RoomImpulseTable[room]);
+            const auto wav = EmbeddedResources::getNamedResource(RoomImpulseTable[room].resource);
             reference.loadImpulseResponse(wav.data(), wav.size(), juce::dsp::Convolution::Stereo::yes,
                                           juce::dsp::Convolution::Trim::no, 0, juce::dsp::Convolution::Normalise::yes);
             reference.prepare({rate, static_cast<juce::uint32>(announced), 2});
