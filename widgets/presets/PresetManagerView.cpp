@@ -136,26 +136,35 @@ void PresetManagerView::plateClicked() {
 }
 
 void PresetManagerView::nextPreset() {
-    step(&FileLibrary::nextItem);
+    step(Direction::next);
 }
 
 void PresetManagerView::previousPreset() {
-    step(&FileLibrary::previousItem);
+    step(Direction::previous);
 }
 
-void PresetManagerView::step(LibraryItem (FileLibrary::*toNeighbour)()) {
+LibraryItem PresetManagerView::moveTo(Direction direction) {
+    return direction == Direction::next ? library.nextItem() : library.previousItem();
+}
+
+void PresetManagerView::step(Direction direction) {
     const LibraryItem start = library.getCurrentItem();
     if (!start.valid)
         return;
 
-    LibraryItem from = start, to = (library.*toNeighbour)();
-    // An empty category stops a step; loading the same item again would only throw away the user's edits.
-    for (; to.valid && !isSameItem(to, from); from = std::exchange(to, (library.*toNeighbour)())) {
-        if (controller.loadPreset(to.categoryIndex, to.itemIndex)) {
-            library.selectItem(to.categoryIndex, to.itemIndex); // The provider may have selected a namesake.
-            showCategory(to.categoryIndex);
+    for (LibraryItem reached = start;;) {
+        const LibraryItem neighbour = moveTo(direction);
+        // Past either end the library gives no item. Before an empty category it stays where it is, and loading that
+        // item again would only throw away the user's edits.
+        if (!neighbour.valid || isSameItem(neighbour, reached))
+            break;
+        if (controller.loadPreset(neighbour.categoryIndex, neighbour.itemIndex)) {
+            library.selectItem(neighbour.categoryIndex,
+                               neighbour.itemIndex); // The provider may have chosen a namesake.
+            showCategory(neighbour.categoryIndex);
             return;
         }
+        reached = neighbour;
     }
     library.selectItemByName(library.getCategoryName(start.categoryIndex), start.name);
     showCategory(start.categoryIndex);

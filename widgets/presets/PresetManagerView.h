@@ -100,9 +100,12 @@ private:
         std::function<void()> overwrite;
     };
 
+    enum class Direction { next, previous };
     /// Loads the nearest item in one direction that does load, so that a damaged file is no dead end. If there is
     /// none, the current item stays.
-    void step(LibraryItem (FileLibrary::*toNeighbour)());
+    void step(Direction direction);
+    /// Makes the library's neighbour that way its current item, and gives it.
+    LibraryItem moveTo(Direction direction);
     void paintFrame(juce::Graphics&) const;
 
     FileLibrary& library;
