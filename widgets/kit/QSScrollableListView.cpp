@@ -15,8 +15,8 @@ void QSScrollableListView::setup(juce::Component* content, const QSScrollbarStyl
     getVerticalScrollBar().setLookAndFeel(&laf);
 }
 
-void QSScrollableListView::LAF::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int, int, int width, int height,
-                                              bool, int thumbStart, int thumbSize, bool, bool) {
+void QSScrollbarLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int, int, int width, int height, bool,
+                                           int thumbStart, int thumbSize, bool, bool) {
     constexpr int bottomGap = 2;
     const auto lane = juce::Rectangle{width, height - bottomGap}.toFloat();
     g.setColour(style.trackColour);

@@ -13,6 +13,14 @@ struct QSScrollbarStyle {
     float trackWidthFraction = 1;
 };
 
+/// Draws a scroll bar as a rounded track with a rounded thumb over it, in the colours of its style.
+class QSScrollbarLookAndFeel final : public juce::LookAndFeel_V4 {
+public:
+    void drawScrollbar(juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool vertical,
+                       int thumbStart, int thumbSize, bool mouseOver, bool mouseDown) override;
+    QSScrollbarStyle style;
+};
+
 /// Scrolls a component vertically, with a plain rounded scroll bar.
 class QSScrollableListView : public juce::Viewport {
 public:
@@ -22,13 +30,7 @@ public:
     void setup(juce::Component* content, const QSScrollbarStyle&);
 
 private:
-    struct LAF : juce::LookAndFeel_V4 {
-        void drawScrollbar(juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool vertical,
-                           int thumbStart, int thumbSize, bool mouseOver, bool mouseDown) override;
-        QSScrollbarStyle style;
-    };
-
-    LAF laf;
+    QSScrollbarLookAndFeel laf;
 };
 
 } // namespace vispel

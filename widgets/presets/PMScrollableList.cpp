@@ -9,18 +9,6 @@ constexpr int listRightMargin = 8, shortListBottomMargin = 5;
 
 } // namespace
 
-void ScrollerLookAndFeel::drawScrollbar(juce::Graphics& g, juce::ScrollBar&, int, int, int width, int height, bool,
-                                        int thumbStart, int thumbSize, bool, bool) {
-    const auto fillBar = [&](juce::uint32 colour, int start, int length) {
-        constexpr int endMargin = 2;
-        constexpr float cornerRadius = 2;
-        g.setColour(juce::Colour{colour});
-        g.fillRoundedRectangle(juce::Rectangle{0, start, width, length - endMargin}.toFloat(), cornerRadius);
-    };
-    fillBar(trackColour, 0, height);
-    fillBar(thumbColour, thumbStart, thumbSize);
-}
-
 PMScrollableList::~PMScrollableList() {
     getVerticalScrollBar().setLookAndFeel(nullptr);
 }
@@ -31,6 +19,12 @@ void PMScrollableList::setList(PMList& listToShow) {
     setScrollBarThickness(scrollBarWidth);
     setViewedComponent(list, false);
 
+    // A thin bar with less rounded ends than the kit's lists have.
+    scrollerLookAndFeel.style = {.backgroundColour = juce::Colours::transparentBlack,
+                                 .trackColour = juce::Colour{trackColour},
+                                 .thumbColour = juce::Colour{thumbColour},
+                                 .thickness = scrollBarWidth,
+                                 .cornerSize = 2};
     juce::ScrollBar& bar = getVerticalScrollBar();
     bar.setLookAndFeel(&scrollerLookAndFeel);
     bar.setColour(juce::ScrollBar::backgroundColourId, juce::Colours::transparentBlack);

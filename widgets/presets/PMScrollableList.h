@@ -1,15 +1,9 @@
 #pragma once
 
+#include "widgets/kit/QSScrollableListView.h"
 #include "widgets/presets/PMList.h"
 
 namespace vispel {
-
-/// A thin vertical scroll bar.
-class ScrollerLookAndFeel final : public juce::LookAndFeel_V4 {
-public:
-    void drawScrollbar(juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool vertical,
-                       int thumbStart, int thumbSize, bool mouseOver, bool mouseDown) override;
-};
 
 /// The scrolling window onto a `PMList`.
 class PMScrollableList final : public juce::Viewport {
@@ -26,7 +20,7 @@ public:
     void resized() override;
 
 private:
-    ScrollerLookAndFeel scrollerLookAndFeel;
+    QSScrollbarLookAndFeel scrollerLookAndFeel;
     PMList* list = nullptr;
 };
 
