@@ -70,11 +70,11 @@ void EditModes::pollModifiers() {
 }
 
 ToolSettings EditModes::getSettings() const {
-    return {.tool = getEditMode(false),
+    return {.tool = tool,
             .horizontalDragging = isHorizontalDragging(),
-            .snapToGrid = isSnapToGrid(),
+            .snapToGrid = snapChoice,
             .verticalDragging = isVerticalDragging(),
-            .fine = isFine()};
+            .fine = fineChoice};
 }
 
 void EditModes::setSettings(const ToolSettings& settings) {
@@ -116,10 +116,11 @@ void EditModes::resized() {
 }
 
 void EditModes::switchChanged(QSSwitchButton* button, bool state) {
+    // While its key is held a switch shows the opposite of the choice, and a click turns the choice over either way.
     if (button == &fineSwitch)
-        fineChoice = state;
+        fineChoice = state != altHeld;
     else if (button == &snapSwitch)
-        snapChoice = state;
+        snapChoice = state != shiftHeld;
     reportChange();
 }
 

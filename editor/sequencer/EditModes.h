@@ -28,7 +28,7 @@ public:
     /// Call on every tick.
     void pollModifiers();
 
-    /// What the bar shows, held keys included.
+    /// As the user has set the bar. A held key changes only what it shows, and so plays no part here.
     [[nodiscard]] ToolSettings getSettings() const;
     /// Neither of these tells the delegate.
     void setSettings(const ToolSettings&);

@@ -1,6 +1,8 @@
 #include "engine/storage/ByteWriter.h"
 #include "tests/editor/sequencer/OpenPage.h"
 
+#include <functional>
+
 namespace vispel::test {
 namespace {
 
@@ -28,11 +30,15 @@ protected:
     }
 };
 
-juce::MemoryBlock blockOf(std::initializer_list<std::int32_t> words) {
+juce::MemoryBlock blockOf(std::span<const std::int32_t> words) {
     juce::MemoryBlock block;
     for (const auto word : words)
         ByteWriter(block).write<std::int32_t>(word);
     return block;
+}
+
+juce::MemoryBlock blockOf(std::initializer_list<std::int32_t> words) {
+    return blockOf(std::span{words.begin(), words.size()});
 }
 
 TEST_F(SequencerPage, UnlockedItAsksForASlotAndFollowsTheOneThatPlays) {
@@ -167,6 +173,40 @@ TEST_F(SequencerPage, ItsViewSettingsAreStoredAtOnceAndSurviveReopening) {
     EXPECT_EQ(textOf("gridButton"), "1/12");
     EXPECT_TRUE(find("oneShotView2").isVisible());
     EXPECT_FALSE(find("strokeView").isVisible() || find("oneShotView1").isVisible());
+}
+
+TEST_F(SequencerPage, AKeyHeldAsTheSettingsAreStoredChangesNoChoice) {
+    constexpr int ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier,
+                  alt = juce::ModifierKeys::altModifier;
+    const struct {
+        const char* name;
+        int keys;
+        std::function<void()> action;
+        std::array<std::int32_t, 7> stored;
+    } cases[] = {
+        {"ctrl, then the view switch", ctrl, [&] { chooseView(ViewMode::firstOneShots); }, {0, 1, 0, 1, 0, 1, 1}},
+        {"ctrl and shift, then a grid", ctrl | shift, [&] { choose("gridButton", "1/16"); }, {0, 1, 0, 1, 0, 0, 2}},
+        {"shift and alt, then closing", shift | alt, [&] { page.reset(); }, {0, 1, 0, 1, 0, 0, 1}},
+        {"alt, then fine", alt, [&] { toggle(ToolSwitch::fine); }, {0, 1, 0, 1, 1, 0, 1}},
+        {"shift, then snap", shift, [&] { toggle(ToolSwitch::snap); }, {0, 1, 1, 1, 0, 0, 1}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        engine.setViewSettings({});
+        open();
+        holdKeys(row.keys);
+        tick();
+        row.action();
+        EXPECT_EQ(engine.getViewSettings(), blockOf(row.stored));
+
+        holdKeys(0);
+        if (!page)
+            open();
+        page->updateFromProcessor(false);
+        EXPECT_EQ(tools().getEditMode(false), static_cast<EditMode>(row.stored[0]));
+        EXPECT_EQ(tools().isSnapToGrid(), row.stored[2] != 0);
+        EXPECT_EQ(tools().isFine(), row.stored[4] != 0);
+    }
 }
 
 TEST_F(SequencerPage, DamagedViewSettingsAreIgnored) {
