@@ -15,11 +15,11 @@ struct ToolDescription {
     HelpBubble::Help help;
 };
 
-/// By edit mode.
+/// By edit mode. The help names the keys as Windows and Linux keyboards have them.
 constexpr std::array<ToolDescription, 3> toolDescriptions{{
     {"btn_move_default.png", "btn_move_active.png", -3, {"Drag", 60}},
-    {"btn_add_default.png", "btn_add_active.png", -3, {"Add (cmd)", 100}},
-    {"btn_remove_default.png", "btn_remove_active.png", 0, {"Remove (cmd+shift)", 150}},
+    {"btn_add_default.png", "btn_add_active.png", -3, {"Add (Ctrl)", 100}},
+    {"btn_remove_default.png", "btn_remove_active.png", 0, {"Remove (Ctrl+shift)", 150}},
 }};
 
 } // namespace
@@ -132,7 +132,7 @@ void EditModes::switchMouseEntered(QSSwitchButton* button) {
     else if (button == &snapSwitch)
         tooltip.showAbove(*button, {"Snap to Grid (shift)", 150});
     else
-        tooltip.showAbove(*button, {"(option)", 70});
+        tooltip.showAbove(*button, {"(Alt)", 70});
 }
 
 void EditModes::parameterValueChanged(QSParameterComponent*, int, float) {
@@ -145,7 +145,9 @@ float EditModes::getParameterValue(int) {
 }
 
 void EditModes::radioMouseEnter(QSRadioButtons* group, int index) {
-    tooltip.showAbove(*group, toolDescriptions[static_cast<std::size_t>(index)].help);
+    // Over the button itself: centred over the whole group, the widest bubble reaches the page tabs.
+    if (juce::Component* button = group->getChildComponent(index))
+        tooltip.showAbove(*button, toolDescriptions[static_cast<std::size_t>(index)].help);
 }
 
 void EditModes::reportChange() {

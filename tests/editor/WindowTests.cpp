@@ -136,6 +136,29 @@ TEST_F(Window, ADragIsAHostGestureWithATooltipAboveTheControl) {
     EXPECT_FALSE(inWindow<QSTooltip>().shown);
 }
 
+TEST_F(Window, TheToolBarsHelpStandsOverEachControlClearOfTheTabs) {
+    const Area tabs = inWindow<QSTabButtons>().getBounds();
+    std::vector<juce::Component*> controls;
+    for (auto* button : findChildren<QSRadioButtons::RadioButton>(tools()))
+        controls.push_back(button);
+    for (auto* button : findChildren<QSSwitchButton>(tools()))
+        controls.push_back(button);
+    ASSERT_EQ(controls.size(), 7u);
+
+    for (juce::Component* control : controls) {
+        Mouse(*control).enter();
+        const auto& bubble = findChildWhere<QSTooltip>(*window, [](QSTooltip& tooltip) { return tooltip.shown; });
+        const Area bounds = bubble.getBounds();
+        const int centre = window->getLocalArea(control, control->getLocalBounds()).getCentreX();
+        const int halfWidth = bounds.getWidth() / 2;
+        EXPECT_NEAR(bounds.getCentreX(), std::clamp(centre, halfWidth, window->getWidth() - halfWidth), 1)
+            << bubble.getText();
+        EXPECT_TRUE(window->getLocalBounds().contains(bounds)) << bubble.getText();
+        EXPECT_FALSE(bounds.intersects(tabs)) << bubble.getText();
+        Mouse(*control).exit();
+    }
+}
+
 TEST_F(Window, ClosingInTheMiddleOfAnyDragLeavesNoGestureOpen) {
     showTab(globalTab);
     for (int index = 0; index < parameter::count; ++index) {

@@ -57,8 +57,10 @@ TEST_F(EditTools, HeldKeysInvertSnapAndFine) {
 
 TEST_F(EditTools, HoveringShowsHelpAboveTheControl) {
     const std::pair<juce::Component*, const char*> cases[] = {
-        {&findChild<QSRadioButtons::RadioButton>(tools(), 2), "Remove (cmd+shift)"},
+        {&findChild<QSRadioButtons::RadioButton>(tools(), 2), "Remove (Ctrl+shift)"},
+        {&findChild<QSRadioButtons::RadioButton>(tools(), 1), "Add (Ctrl)"},
         {&findChild<QSSwitchButton>(tools(), 1), "Snap to Grid (shift)"},
+        {&findChild<QSSwitchButton>(tools(), 3), "(Alt)"},
         {&findChild<QSSwitchButton>(find("viewSwitchers"), 2), "One-Shots 2"},
     };
     for (const auto& [control, text] : cases) {
