@@ -49,7 +49,8 @@ std::optional<float> EnvelopeView::pressed(const Press& press) {
     const EnvelopePoint nearest = envelope.findNearestPoint(press.beat);
 
     if (press.tool == EditMode::remove) {
-        envelope.removePoint(nearest.id);
+        if (isWithinReach(press, nearest))
+            envelope.removePoint(nearest.id);
         return std::nullopt;
     }
     if (press.tool == EditMode::add && std::abs(snapTime(press.beat) - snapTime(nearest.x)) > addClearanceBeats) {
@@ -65,10 +66,8 @@ std::optional<float> EnvelopeView::pressed(const Press& press) {
 }
 
 bool EnvelopeView::isWithinReach(const Press& press, const EnvelopePoint& point) const {
-    constexpr float reachPixels = 15;
-    const Plot plot = getPlot();
-    const auto distance = plot.positionOf(press.beat, press.depth) - plot.positionOf(point.x, point.y);
-    return std::abs(distance.x) < reachPixels && std::abs(distance.y) < reachPixels;
+    return PatternView::isWithinReach(press,
+                                      juce::Rectangle<float>().withPosition(getPlot().positionOf(point.x, point.y)));
 }
 
 float EnvelopeView::beginDrag(DragKind kind, const EnvelopePoint& point, float beat) {

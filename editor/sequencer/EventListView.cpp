@@ -12,6 +12,12 @@ EventList& EventListView::getList(EventKind kind) const {
     return getSequencer().strokeLists[static_cast<std::size_t>(getSlot())].getList(kind);
 }
 
+bool EventListView::reaches(const Press& press, const EventNode& event, float lengthBeats) const {
+    const Plot plot = getPlot();
+    const auto bar = plot.barOf(event.start, event.velocity).withWidth(lengthBeats * plot.pixelsPerBeat());
+    return isWithinReach(press, bar.withBottom(static_cast<float>(getHeight())));
+}
+
 PatternView::PatternState EventListView::getPatternState() const {
     const EventList& strokes = getList(EventKind::strokes);
     return {strokes.getRevision(), strokes.getLength(), strokes.mode == WrapMode::midi};

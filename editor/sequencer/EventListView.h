@@ -15,6 +15,9 @@ protected:
     using PatternView::PatternView;
 
     [[nodiscard]] EventList& getList(EventKind) const;
+    /// An event is picked up anywhere on its bar, which for this purpose reaches down to the foot of the view and so
+    /// takes in the strip below the plot.
+    [[nodiscard]] bool reaches(const Press&, const EventNode&, float lengthBeats = 0) const;
     [[nodiscard]] static juce::Colour colourOf(EventKind);
     void paintOneShotDots(juce::Graphics&, const Plot&, EventKind) const;
 

@@ -23,7 +23,8 @@ private:
     void paintPattern(juce::Graphics&, const Plot&) const override;
 
     [[nodiscard]] EventList& getStrokes() const { return getList(EventKind::strokes); }
-    [[nodiscard]] std::optional<Grip> findNearestEdge(float beat) const;
+    /// Of the strokes within reach of the press.
+    [[nodiscard]] std::optional<Grip> findNearestEdge(const Press&) const;
     [[nodiscard]] bool hasRoomFor(const Press&) const;
     [[nodiscard]] std::optional<Grip> addStroke(const Press&);
 

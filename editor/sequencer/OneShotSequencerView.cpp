@@ -29,22 +29,23 @@ void OneShotSequencerView::setup(AssetArchive& archive, Sequencer& newSequencer,
 
 std::optional<float> OneShotSequencerView::pressed(const Press& press) {
     EventList& list = getList(kind);
-    auto hit = findNearestHit(press.beat);
-
-    if (hit && press.tool == EditMode::remove) {
-        list.removeEvent(hit->id);
+    if (press.tool == EditMode::remove) {
+        if (const auto hit = findNearestHitInReach(press))
+            list.removeEvent(hit->id);
         return std::nullopt;
     }
-    if (const bool inMarkerStrip = press.depth > 1; hit && inMarkerStrip) {
-        hit->length = hit->isOpen() ? closedLength : openLength;
-        list.updateEvent(*hit);
+
+    auto nearest = findNearestHit(press.beat);
+    if (const bool inMarkerStrip = press.depth > 1; nearest && inMarkerStrip) {
+        nearest->length = nearest->isOpen() ? closedLength : openLength;
+        list.updateEvent(*nearest);
         return std::nullopt;
     }
 
     const float start = snapTime(press.beat);
-    const bool adding = press.tool == EditMode::add && (!hit || std::abs(hit->start - start) > addClearanceBeats);
-    if (adding)
-        hit = list.addEvent(start, press.velocity(), closedLength);
+    const bool adding =
+        press.tool == EditMode::add && (!nearest || std::abs(nearest->start - start) > addClearanceBeats);
+    const auto hit = adding ? list.addEvent(start, press.velocity(), closedLength) : findNearestHitInReach(press);
     if (!hit)
         return std::nullopt;
 
@@ -57,6 +58,15 @@ std::optional<EventNode> OneShotSequencerView::findNearestHit(float beat) const 
     if (hits.empty())
         return std::nullopt;
     return std::ranges::min(hits, {}, [&](const EventNode& hit) { return std::abs(hit.start - beat); });
+}
+
+std::optional<EventNode> OneShotSequencerView::findNearestHitInReach(const Press& press) const {
+    std::optional<EventNode> nearest;
+    for (const EventNode& hit : getList(kind).getNodes())
+        if (reaches(press, hit) &&
+            (!nearest || std::abs(hit.start - press.beat) < std::abs(nearest->start - press.beat)))
+            nearest = hit;
+    return nearest;
 }
 
 void OneShotSequencerView::dragged(const DragStep& step) {

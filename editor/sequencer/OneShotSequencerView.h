@@ -16,7 +16,9 @@ private:
     void dragged(const DragStep&) override;
     void paintPattern(juce::Graphics&, const Plot&) const override;
 
+    /// Of all hits, or of those within reach of the press.
     [[nodiscard]] std::optional<EventNode> findNearestHit(float beat) const;
+    [[nodiscard]] std::optional<EventNode> findNearestHitInReach(const Press&) const;
     void paintStrokeLevels(juce::Graphics&, const Plot&) const;
     void paintHit(juce::Graphics&, const Plot&, const EventNode& hit, bool hidesNextHit) const;
 

@@ -2,6 +2,8 @@
 
 #include "editor/EditorStyles.h"
 
+#include <cmath>
+
 namespace vispel {
 
 namespace {
@@ -51,6 +53,12 @@ float PatternView::snapWithin(float beat, float earliest, bool mayUseGrid) const
     beat = allowed.clipValue(beat);
     // The nearest line may be the pattern's very end, where nothing would play.
     return mayUseGrid && tools->isSnapToGrid() ? allowed.clipValue(nearestGridLine(beat, gridIndex)) : beat;
+}
+
+bool PatternView::isWithinReach(const Press& press, juce::Rectangle<float> shape) const {
+    const auto pointer = getPlot().positionOf(press.beat, press.depth);
+    const auto distance = pointer - shape.getConstrainedPoint(pointer);
+    return std::abs(distance.x) < reachPixels && std::abs(distance.y) < reachPixels;
 }
 
 void PatternView::mouseDown(const juce::MouseEvent& event) {

@@ -45,6 +45,9 @@ protected:
     static constexpr float endClearanceBeats = 0.002f;
     /// A click this near to what is there already picks that up, rather than adding more.
     static constexpr float addClearanceBeats = 0.05f;
+    /// A press picks up or removes only what lies this near to the pointer, across and down, so that a click in empty
+    /// space never takes something from the other end of the pattern.
+    static constexpr float reachPixels = 15;
 
     struct PatternState {
         std::uint32_t revision = 0;
@@ -73,6 +76,8 @@ protected:
 
     [[nodiscard]] Sequencer& getSequencer() const { return *sequencer; }
     [[nodiscard]] float snapWithin(float beat, float earliest, bool mayUseGrid = true) const;
+    /// Whether the press lies within reach of `shape`, in the view's pixels. A point or a line may have no size.
+    [[nodiscard]] bool isWithinReach(const Press&, juce::Rectangle<float> shape) const;
 
     [[nodiscard]] virtual PatternState getPatternState() const = 0;
     [[nodiscard]] virtual const juce::CriticalSection& getPatternLock() const = 0;

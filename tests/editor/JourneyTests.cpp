@@ -35,8 +35,10 @@ protected:
         chooseTool(EditMode::remove);
         for (const auto& [mode, view] : eventViews) {
             chooseView(mode);
-            for (int i = 0; i < 64; ++i)
-                mouseAt(view, 1, 0.5f).click();
+            // The eraser takes only what it is on: the foot of each bar in turn.
+            const EventList& list = sequencer.strokeLists[0].getList(static_cast<EventKind>(mode));
+            for (int i = 0; i < 64 && !list.getNodes().empty(); ++i)
+                mouseAt(view, list.getNodes().front().start, 0.99f).click();
         }
         for (const EnvelopePoint& point : sequencer.envelopes[0].getPoints())
             mouseAt("envelopeView", point.x, point.y).click();

@@ -49,9 +49,31 @@ TEST_F(EnvelopeEditing, TheStartAndEndPointsShareTheirValueAndCannotBeRemoved) {
     envelope().addPoint(4, 0, 0.5f, 0.5f);
     drag(view, {8, 0.5f}, {-1, 0.25f});
     chooseTool(EditMode::remove);
-    for (const float beat : {0.5f, 7.5f, 2.5f})
-        mouseAt(view, beat, 1).click();
+    for (const float beat : {0.0f, 8.0f, 4.0f})
+        mouseAt(view, beat, beat == 4 ? 0 : 0.75f).click();
     expectPoints({{0, 0.75f, 0.5f, 0.5f}, {8, 0.75f, 0.5f, 0.5f}});
+}
+
+TEST_F(EnvelopeEditing, RemoveReachesOnlyAPointNearThePointer) {
+    const struct {
+        const char* name;
+        juce::Point<float> pixels;
+        bool removes;
+    } cases[] = {
+        {"on it", {}, true},
+        {"14 px to the left and below", {-14, 14}, true},
+        {"16 px to the left", {-16, 0}, false},
+        {"16 px above", {0, -16}, false},
+        {"40 px to the right", {40, 0}, false},
+    };
+    chooseTool(EditMode::remove);
+    for (const auto& row : cases) {
+        const auto point = *envelope().addPoint(4, 0.5f, 0.5f, 0.5f);
+        auto& target = find<PatternView>(view);
+        Mouse(target).at(target.getPlot().positionOf(4, 0.5f) + row.pixels).click();
+        EXPECT_EQ(!envelope().findPoint(point.id), row.removes) << row.name;
+        envelope().removePoint(point.id);
+    }
 }
 
 TEST_F(EnvelopeEditing, AFullEnvelopeRefusesTheAddition) {

@@ -81,12 +81,12 @@ TEST_F(EventViews, AStrokeIsDraggedByItsNearerEdgeAndStopsAtItsNeighbours) {
         juce::Point<float> by;
         std::array<float, 3> expected;
     } cases[] = {
-        {"start and velocity", 3.2f, {-0.5f, -0.25f}, {2.5f, 0.75f, 2.5f}},
-        {"start into the stroke before", 3.2f, {-3, -2}, {1.001f, 1, 3.999f}},
-        {"start past its own end", 3.2f, {4, 2}, {4.999f, 0, 0.001f}},
-        {"end", 4.6f, {0.5f, 0}, {3, 0.5f, 2.5f}},
-        {"end into the next stroke", 4.6f, {5, 0}, {3, 0.5f, 2.999f}},
-        {"end past its own start", 4.6f, {-4, 0}, {3, 0.5f, 0.001f}},
+        {"start and velocity", 3.1f, {-0.5f, -0.25f}, {2.5f, 0.75f, 2.5f}},
+        {"start into the stroke before", 3.1f, {-3, -2}, {1.001f, 1, 3.999f}},
+        {"start past its own end", 3.1f, {4, 2}, {4.999f, 0, 0.001f}},
+        {"end", 4.9f, {0.5f, 0}, {3, 0.5f, 2.5f}},
+        {"end into the next stroke", 4.9f, {5, 0}, {3, 0.5f, 2.999f}},
+        {"end past its own start", 4.9f, {-4, 0}, {3, 0.5f, 0.001f}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -121,7 +121,7 @@ TEST_F(EventViews, TheToolBarScalesAndRestrictsADrag) {
         tools().setSettings({});
         for (const ToolSwitch which : row.toggled)
             toggle(which);
-        drag("oneShotView1", {2.3f, 0.1f}, {1.2f, -0.2f});
+        drag("oneShotView1", {2.1f, 0.6f}, {1.2f, -0.2f});
         expectEvents({{row.start, row.velocity, 1}}, EventKind::oneShots1);
     }
 }
@@ -143,15 +143,46 @@ TEST_F(EventViews, AOneShotIsAddedClosedMovedPastOthersAndOpenedInTheStrip) {
     expectEvents({}, EventKind::oneShots1);
 }
 
-TEST_F(EventViews, RemoveTakesTheNearestHoweverFarAndIgnoresAnEmptyList) {
-    chooseTool(EditMode::remove);
+TEST_F(EventViews, RemoveAndDragReachOnlyWhatLiesNearThePointer) {
+    const struct {
+        const char* name;
+        float beat, depth;
+        juce::Point<float> pixels;
+        bool reachesStroke, reachesHit;
+    } cases[] = {
+        {"on its top", 2, 0.5f, {}, true, true},
+        {"14 px before it", 2, 0.8f, {-14, 0}, true, true},
+        {"16 px before it", 2, 0.8f, {-16, 0}, false, false},
+        {"14 px above it", 2, 0.5f, {0, -14}, true, true},
+        {"16 px above it", 2, 0.5f, {0, -16}, false, false},
+        {"along the stroke, far from the hit", 2.5f, 0.8f, {}, true, false},
+        {"14 px after the stroke", 3, 0.8f, {14, 0}, true, false},
+        {"at the other end of the pattern", 7, 0.5f, {}, false, false},
+    };
     for (const auto& [view, kind] :
          {std::pair{"strokeView", EventKind::strokes}, std::pair{"oneShotView1", EventKind::oneShots1}}) {
-        SCOPED_TRACE(view);
-        setEvents({{0, 1, 1}, {2, 1, 1}}, kind);
-        drag(view, {7, 0.5f}, {1, 1});
-        expectEvents({{0, 1, 1}}, kind);
-        mouseAt(view, 7, 0.5f).click().click();
+        chooseView(kind == EventKind::strokes ? ViewMode::strokes : ViewMode::firstOneShots);
+        const bool strokes = kind == EventKind::strokes;
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(view) + ", " + row.name);
+            const bool reaches = strokes ? row.reachesStroke : row.reachesHit;
+            const Events before{{2, 0.5f, strokes ? 1.0f : 0.0f}};
+            const auto& target = find<PatternView>(view);
+            const auto position = target.getPlot().positionOf(row.beat, row.depth) + row.pixels;
+
+            chooseTool(EditMode::remove);
+            setEvents(before, kind);
+            Mouse(find(view)).at(position).click();
+            expectEvents(reaches ? Events{} : before, kind);
+
+            chooseTool(EditMode::drag);
+            setEvents(before, kind);
+            Mouse(find(view)).at(position).press().dragBy(0, -target.getPlot().area.getHeight() / 4).release();
+            expectEvents({{2, reaches ? 0.75f : 0.5f, before[0][2]}}, kind);
+        }
+        chooseTool(EditMode::remove);
+        setEvents({}, kind);
+        mouseAt(view, 2, 0.5f).click();
         expectEvents({}, kind);
     }
 }

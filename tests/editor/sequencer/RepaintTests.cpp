@@ -99,7 +99,7 @@ TEST_F(SequencerPainting, ThePageWorksWithoutItsPictures) {
     resizeWindow(540);
 
     chooseTool(EditMode::remove);
-    mouseAt("strokeView", 0, 0).click();
+    mouseAt("strokeView", 0, 0.95f).click();
     EXPECT_EQ(extentOf(PageColours::stroke, snapshotOf(*page)).getX(), 204);
 }
 
