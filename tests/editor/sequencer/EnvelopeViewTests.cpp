@@ -26,12 +26,13 @@ TEST_F(EnvelopeEditing, APointIsAddedInsideThePlotAndDraggedPastItsNeighbours) {
     toggle(ToolSwitch::snap);
     mouseAt(view, 3.1f, -0.04f).click();
     drag(view, {1.1f, 0.2f}, {4, 0.1f});
-    expectPoints({start, {3, 0, 0.5f, 0.5f}, {5, 0.3f, 0.5f, 0.5f}, end});
+    // The point brought down past another keeps the bend before it between their levels.
+    expectPoints({start, {3, 0, 0.5f, 0.3f}, {5, 0.3f, 0.5f, 0.5f}, end});
 
     // Neither at the end point nor at a point of its own does a click add another.
     mouseAt(view, 7.9f, 0.9f).click();
     drag(view, {5.1f, 0.3f}, {9, 2});
-    expectPoints({start, {3, 0, 0.5f, 0.5f}, {7.998f, 1, 0.5f, 0.5f}, end});
+    expectPoints({start, {3, 0, 0.5f, 0.3f}, {7.998f, 1, 0.5f, 0.5f}, end});
 }
 
 TEST_F(EnvelopeEditing, ADragBeyondTheReachOfAPointBendsTheSegment) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace vispel::test {
 namespace {
 
@@ -89,6 +91,64 @@ TEST(Envelope, EditsKeepTheOrderAndTheFixedPoints) {
     ASSERT_TRUE(envelope.loadFromData(asBytes(savedForm(envelope))));
     EXPECT_FALSE(envelope.findPoint(start.id)) << "a load ends every drag";
     EXPECT_NE(envelope.getRevision(), revision);
+}
+
+/// How far the curve strays outside the levels of the two points of its segment, at its worst.
+float overshootOf(const Envelope& envelope) {
+    constexpr int stepsPerBeat = 200;
+    const auto points = envelope.getPoints();
+    float worst = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto [low, high] = std::minmax(points[i - 1].y, points[i].y);
+        for (int step = 1; step < stepsPerBeat; ++step) {
+            const float value =
+                envelope.getValueAt(std::lerp(points[i - 1].x, points[i].x, static_cast<float>(step) / stepsPerBeat));
+            worst = std::max({worst, low - value, value - high});
+        }
+    }
+    return worst;
+}
+
+TEST(Envelope, AMovedPointKeepsTheCurveWithinTheLevelsOfItsPoints) {
+    // {x, y, cx, cy} of the start point, three points and the end point. Each bend lies between its levels.
+    const auto hills = formOf({0.f, .5f, .5f, .3f, 2.f, .2f, .5f, .2f, 3.f, .2f, .5f, .6f, //
+                               5.f, .9f, .5f, .5f, 8.f, .5f, .5f, .5f, 8.f, 0,   0});
+    const struct {
+        const char* name;
+        std::size_t point;
+        float x, y;
+    } cases[] = {
+        {"down and to the right", 1, 2.5f, 0.8f},           {"up", 3, 5, 0.1f},
+        {"past its neighbour on the right", 2, 6, 0.2f},    {"past its neighbour on the left", 3, 1, 0.9f},
+        {"the start point, and so the end point", 0, 0, 1},
+    };
+    for (const auto& row : cases) {
+        Envelope envelope;
+        ASSERT_TRUE(envelope.loadFromData(asBytes(hills)));
+        ASSERT_LT(overshootOf(envelope), 1e-6f) << row.name;
+        EnvelopePoint moved = envelope.getPoints()[row.point];
+        moved.x = row.x;
+        moved.y = row.y;
+        ASSERT_TRUE(envelope.updatePoint(moved));
+        EXPECT_LT(overshootOf(envelope), 1e-6f) << row.name;
+    }
+}
+
+TEST(Envelope, OnlyAMoveBringsABendBack) {
+    // The stored form bends its first segment far beyond both of its levels.
+    const auto bulge = formOf({0.f, .5f, .5f, 1.f, 4.f, .5f, .5f, .5f, 8.f, .5f, .5f, .5f, 8.f, 0, 0});
+    Envelope envelope;
+    ASSERT_TRUE(envelope.loadFromData(asBytes(bulge)));
+    EXPECT_EQ(savedForm(envelope), bulge) << "loaded as it is";
+
+    EnvelopePoint point = envelope.getPoints()[1];
+    point.cy = 0;
+    ASSERT_TRUE(envelope.updatePoint(point));
+    EXPECT_EQ(envelope.getPoints()[1].cy, 0) << "a handle bends as far as it is dragged";
+
+    point.x = 5;
+    ASSERT_TRUE(envelope.updatePoint(point));
+    EXPECT_THAT((std::array{envelope.getPoints()[0].cy, envelope.getPoints()[1].cy}), testing::Each(0.5f));
 }
 
 TEST(Envelope, HoldsAndStoresAsManyPointsAsItMayAndNoMore) {
