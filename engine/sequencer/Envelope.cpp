@@ -3,6 +3,7 @@
 #include "engine/storage/ByteWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vispel {

@@ -50,8 +50,8 @@ TEST_F(EnvelopeEditing, TheStartAndEndPointsShareTheirValueAndCannotBeRemoved) {
     envelope().addPoint(4, 0, 0.5f, 0.5f);
     drag(view, {8, 0.5f}, {-1, 0.25f});
     chooseTool(EditMode::remove);
-    for (const float beat : {0.0f, 8.0f, 4.0f})
-        mouseAt(view, beat, beat == 4 ? 0 : 0.75f).click();
+    for (const auto& [beat, value] : {std::pair{0.0f, 0.75f}, std::pair{8.0f, 0.75f}, std::pair{4.0f, 0.0f}})
+        mouseAt(view, beat, value).click();
     expectPoints({{0, 0.75f, 0.5f, 0.5f}, {8, 0.75f, 0.5f, 0.5f}});
 }
 
