@@ -103,10 +103,12 @@ Signal InstrumentModel::sweep(float speed, std::size_t frames, Random& random) c
     // The brush fans out, and as the hand circles, its slower inner and faster outer bristles take turns to lead.
     Signal sound;
     for (const float offset : {-1.0f, 0.0f, 1.0f}) {
-        const Response response = body.respondTo({sweepPosition + 0.02f * offset, recipe.surface.muteSeconds});
+        const Response response = body.respondTo({.position = sweepPosition + 0.02f * offset,
+                                                  .muteSeconds = recipe.surface.muteSeconds,
+                                                  .sustained = recipe.surface.skin});
         const float turnsPerSecond = (2.2f + 0.5f * offset) * swellsPerSecond.at(speed);
         const Signal pressure = product(hand, wanderingGain(frames, turnsPerSecond, tuftSwellDb, random));
-        addAtLevel(sound, scratch(response, pressure, speed + 0.25f * offset, random), 0);
+        addAtLevel(sound, brushing(response, pressure, speed + 0.25f * offset, random), 0);
     }
     if (const auto& loose = recipe.rattle) {
         scale(sound, 1 / magnitudeOf(sound));
@@ -123,14 +125,34 @@ Signal InstrumentModel::thump(const Response& response, const Beater& beater, fl
     return convolved(force, glided(body.blend(response), recipe.body.glidePercent * effort * effort));
 }
 
-Signal InstrumentModel::scratch(const Response& response, const Signal& pressure, float speed, Random& random) const {
+Signal InstrumentModel::bristleImpact(const Response& response, const Band& band) const {
     const Surface& surface = recipe.surface;
-    const Band band = brightened(surface.band, speed);
     Signal impactSound;
     addAtLevel(impactSound, clickOf(band), 0);
     addAtLevel(impactSound, filtered(response.overtones, band), surface.overtonesDb);
     if (surface.hollow)
         impactSound = echoed(std::move(impactSound), *surface.hollow);
+    return impactSound;
+}
+
+Signal InstrumentModel::brushing(const Response& response, const Signal& pressure, float speed, Random& random) const {
+    const Surface& surface = recipe.surface;
+    if (!surface.skin)
+        return scratch(response, pressure, speed, random);
+    // Steady bristles drive every partial of a skin, its fundamental too. Below this even a deep drum's sweep carries
+    // next to nothing.
+    constexpr float lowestLineHz = 160;
+    const Band band = brightened(surface.band, speed);
+    Signal impactSound = bristleImpact(response, band);
+    addAtLevel(impactSound, filtered(response.partials, {.lowHz = lowestLineHz}),
+               surface.partialsDb - 5 * (speed - 0.5f));
+    return convolved(friction(surface, pressure, speed, random), impactSound);
+}
+
+Signal InstrumentModel::scratch(const Response& response, const Signal& pressure, float speed, Random& random) const {
+    const Surface& surface = recipe.surface;
+    const Band band = brightened(surface.band, speed);
+    Signal impactSound = bristleImpact(response, band);
     // Bristles are too light to move the lowest modes much.
     addAtLevel(impactSound, filtered(response.partials, {.lowHz = 0.4f * band.lowHz}),
                surface.partialsDb - 5 * (speed - 0.5f));

@@ -25,6 +25,9 @@ public:
 private:
     [[nodiscard]] Signal thump(const Response& response, const Beater& beater, float effort, Random& random) const;
     [[nodiscard]] Signal scratch(const Response& response, const Signal& pressure, float speed, Random& random) const;
+    [[nodiscard]] Signal brushing(const Response& response, const Signal& pressure, float speed, Random& random) const;
+    /// What one bristle's impact sounds like, apart from the partials of the body.
+    [[nodiscard]] Signal bristleImpact(const Response& response, const Band& band) const;
     [[nodiscard]] Signal rattle(const Response& response, const Signal& agitation, float effort, Random& random) const;
 
     const Recipe& recipe;

@@ -64,6 +64,8 @@ struct Surface {
     Ridges ridges{};
     Grit grit{};
     std::optional<Hollow> hollow{};
+    /// A head or a thin plate, light enough that sweeping bristles drive all its partials, the lowest too.
+    bool skin = false;
 };
 
 /// Loose parts that a hit throws about: snare wires, jingles, chains.

@@ -60,7 +60,7 @@ Resonator::Resonator(const Body& body, Random& random, float tuning) : overtoneB
 Response Resonator::respondTo(const Touch& touch) const {
     // Well below its lowest mode a body only pushes the air around, and radiates next to nothing.
     const Band radiated{.lowHz = partials.empty() ? Band{}.lowHz : 0.33f * partials.front().hz};
-    return {filtered(ring(partials, touch), radiated), ring(overtones, touch)};
+    return {filtered(ring(partials, touch, touch.sustained), radiated), ring(overtones, touch)};
 }
 
 Signal Resonator::blend(const Response& response) const {
@@ -108,16 +108,17 @@ void Resonator::addOvertones(const Overtones& field, Random& random) {
     }
 }
 
-Signal Resonator::ring(const std::vector<Mode>& modes, const Touch& touch) {
+Signal Resonator::ring(const std::vector<Mode>& modes, const Touch& touch, bool dampedByTouchAlone) {
     Signal response;
     for (const Mode& mode : modes) {
+        const float ringSeconds =
+            dampedByTouchAlone ? touch.muteSeconds : 1 / (1 / mode.ringSeconds + 1 / touch.muteSeconds);
         // Nodes lie closer together in higher modes, so a small miss changes the top of a hit and spares its pitch.
         const float radiansToEdge = 0.7f * std::sqrt(mode.hz);
         const float shape =
             std::lerp(1.0f, std::cos(radiansToEdge * touch.position + mode.shapePhase), mode.shapeDepth);
         const float gain = mode.centreGain * std::pow(mode.edgeGain / mode.centreGain, touch.position);
-        addDecayingSine(response, mode.hz, 1 / (1 / mode.ringSeconds + 1 / touch.muteSeconds), shape * gain,
-                        mode.startPhase);
+        addDecayingSine(response, mode.hz, ringSeconds, shape * gain, mode.startPhase);
     }
     fadeOut(response, response.size() / 8);
     return response;

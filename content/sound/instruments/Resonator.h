@@ -9,6 +9,9 @@ namespace vispel::content {
 struct Touch {
     float position = 0;
     float muteSeconds = unmuted;
+    /// A blow's energy soon leaves the partials through the air and the shell. Bristles that keep sweeping feed them
+    /// all the time, and then the touch alone damps them: they ring for its time, as lines a few hertz wide.
+    bool sustained = false;
 };
 
 /// How a body answers one impulse. The two kinds of modes stay apart, because bristles wake them unequally.
@@ -39,7 +42,8 @@ private:
 
     void addPartial(const Partial& partial, float tuning, float crestBelowHz, Random& random);
     void addOvertones(const Overtones& field, Random& random);
-    [[nodiscard]] static Signal ring(const std::vector<Mode>& modes, const Touch& touch);
+    [[nodiscard]] static Signal ring(const std::vector<Mode>& modes, const Touch& touch,
+                                     bool dampedByTouchAlone = false);
 
     std::vector<Mode> partials, overtones;
     Band overtoneBand;

@@ -87,6 +87,37 @@ private:
     std::vector<double> power = std::vector<double>(size / 2);
 };
 
+/// How far the strongest line at 100-800 Hz stands above the median of the spectrum within 160 Hz of it: the drum's own
+/// modes heard under the brush. The spectrum is averaged over half-overlapping Hann windows of 8192 frames.
+float headLineDb(const Signal& sound) {
+    constexpr int order = 13, size = 1 << order;
+    constexpr float lowestHz = 100, highestHz = 800, aroundHz = 160;
+    const juce::dsp::FFT fft(order);
+    std::vector<double> power(size / 2);
+    Signal frame(2 * size);
+    for (std::size_t start = 0; start + size <= sound.size(); start += size / 2) {
+        const auto segment = std::span(sound).subspan(start, size);
+        const float mean = std::accumulate(segment.begin(), segment.end(), 0.0f) / size;
+        std::fill(frame.begin(), frame.end(), 0.0f);
+        for (int i = 0; i < size; ++i)
+            frame[static_cast<std::size_t>(i)] =
+                (segment[static_cast<std::size_t>(i)] - mean) * (0.5f - 0.5f * std::cos(2 * content::pi * i / size));
+        fft.performFrequencyOnlyForwardTransform(frame.data());
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            power[bin] += frame[bin] * frame[bin];
+    }
+    const auto binOf = [](float hz) { return static_cast<int>(std::lround(hz * size / sampleRateHz)); };
+    const int reach = binOf(aroundHz);
+    float strongestDb = -1000;
+    for (int bin = binOf(lowestHz); bin <= binOf(highestHz); ++bin) {
+        std::vector<double> around(power.begin() + bin - reach, power.begin() + bin + reach + 1);
+        std::nth_element(around.begin(), around.begin() + reach, around.end());
+        strongestDb = std::max(
+            strongestDb, decibels(power[static_cast<std::size_t>(bin)] / around[static_cast<std::size_t>(reach)]));
+    }
+    return strongestDb;
+}
+
 Spectrum spectrumOf(BuiltInstrument& instrument, int keySet, int velocity) {
     Spectrum spectrum;
     for (const Signal& variant : instrument.variantsOf(keySet, velocity, velocity))
@@ -251,6 +282,25 @@ TEST(InstrumentArchives, NoTwoSoundAlike) {
                 EXPECT_GT(spectra[a][sound].distanceDb(spectra[b][sound]), 3)
                     << InstrumentArchiveTable[a].archive << " and " << InstrumentArchiveTable[b].archive << " in sound "
                     << sound;
+}
+
+TEST(InstrumentArchives, TheHeadRingsUnderTheBrushAtEverySpeed) {
+    // Real sweeps on a snare show the head's modes 22 to 25 dB clear of the hiss; bristle noise alone, 5 to 8 dB.
+    const struct {
+        const char* archiveName;
+        float leastDb;
+    } skins[] = {{"Snare1.qsa", 18},     {"Snare2.qsa", 18},  {"Snare3.qsa", 18},
+                 {"snare.qsa", 15},      {"Pancake.qsa", 15}, {"Bodhran.qsa", 15},
+                 {"Tambourine.qsa", 15}, {"Djembe.qsa", 15},  {"Cajon.qsa", 15}};
+    for (const auto& skin : skins) {
+        BuiltInstrument instrument(skin.archiveName);
+        const std::vector<Signal> loops = instrument.loopsPlayedTwice();
+        ASSERT_FALSE(loops.empty()) << skin.archiveName;
+        for (std::size_t loop = 0; loop < loops.size(); ++loop) {
+            const Signal once(loops[loop].begin(), loops[loop].begin() + std::ssize(loops[loop]) / 2);
+            EXPECT_GE(headLineDb(once), skin.leastDb) << skin.archiveName << ", loop " << loop + 1;
+        }
+    }
 }
 
 TEST(InstrumentArchives, BassStrokesOnHandDrumsLandAtOnce) {
