@@ -8,8 +8,9 @@
 namespace vispel::content {
 namespace {
 
-/// No length is a simple ratio of its neighbour's, so two loops that are heard together do not repeat together.
-constexpr std::array loopSeconds{4.27f, 3.89f, 3.61f, 3.17f, 2.93f, 2.71f};
+/// A brush held at one speed plays one loop alone, and a shorter one is heard going round. No length is a simple ratio
+/// of its neighbour's, so two loops that are heard together do not repeat together.
+constexpr std::array loopSeconds{6.91f, 6.73f, 6.53f, 6.37f, 6.19f, 6.07f};
 constexpr std::size_t hitVariants = 16, brushVariants = 10;
 
 // The engine applies its own velocity curves, so effort adds little level here. It also turns the sweep and Brush On

@@ -200,7 +200,8 @@ TEST_P(InstrumentArchive, LoopsAreLongUnequalCleanAndSeamless) {
     for (const Signal& twice : loops) {
         const std::size_t seam = twice.size() / 2, nearby = framesIn(0.03f);
         lengths.insert(seam);
-        EXPECT_GE(seam, framesIn(2));
+        // A held brush plays one loop alone, and a shorter one is heard going round.
+        EXPECT_GE(seam, framesIn(6));
         EXPECT_LT(peakOf(twice), 0.96f);
         EXPECT_LT(std::abs(meanOf(twice)), 1e-3f);
 
@@ -255,7 +256,7 @@ TEST_P(InstrumentArchive, IsAsLoudAsThePresetsExpectAndSmallEnoughToLoadAtOnce) 
         }
     for (const float modulation : {0.01f, 0.5f, 1.0f})
         EXPECT_NEAR(loudnessDb(instrument.sweep(modulation, 3)), -14.5, 3) << modulation;
-    EXPECT_LT(instrument.file.getSize(), 8 << 20);
+    EXPECT_LT(instrument.file.getSize(), 12 << 20);
 }
 
 TEST_P(InstrumentArchive, ResonatesWhereHarmonicsWorks) {
@@ -266,6 +267,14 @@ TEST_P(InstrumentArchive, ResonatesWhereHarmonicsWorks) {
         EXPECT_GT(std::max(low.prominenceDb(hz), high.prominenceDb(hz)), 4) << hz << " Hz in the hits";
         EXPECT_GT(sweep.prominenceDb(hz), 2) << hz << " Hz in the sweep";
     }
+}
+
+TEST(InstrumentArchives, AllFitTheDownloadTogether) {
+    constexpr juce::int64 budgetBytes = 150'000'000;
+    juce::int64 totalBytes = 0;
+    for (const InstrumentRow& row : InstrumentArchiveTable)
+        totalBytes += BuiltInstrument(row.archive).file.getSize();
+    EXPECT_LT(totalBytes, budgetBytes);
 }
 
 TEST(InstrumentArchives, NoTwoSoundAlike) {
