@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <emmintrin.h>
 #include <memory>
 #include <span>
@@ -25,6 +26,11 @@ public:
 
     /// Four neighbouring floats, which need not be aligned.
     [[nodiscard]] static Float4 load(const float* source) noexcept { return Float4{_mm_loadu_ps(source)}; }
+    /// {a[0], a[1], b[0], b[1]}: two pairs of neighbouring floats from anywhere, neither of which need be aligned.
+    [[nodiscard]] static Float4 loadPairs(const float* a, const float* b) noexcept {
+        const __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(a));
+        return Float4{_mm_loadh_pi(low, reinterpret_cast<const __m64*>(b))};
+    }
     void store(float* destination) const noexcept { _mm_storeu_ps(destination, lanes); }
 
     [[nodiscard]] __m128 native() const noexcept { return lanes; }
@@ -162,6 +168,31 @@ private:
 
 struct Float4::SinCos {
     Float4 sine, cosine;
+};
+
+/// Four fractions of one in 32-bit fixed point, which wrap round past one as unsigned integers do. Any thread.
+class Fraction4 {
+public:
+    static constexpr int fractionBits = 32;
+
+    explicit Fraction4(std::uint32_t all) noexcept : bits(_mm_set1_epi32(static_cast<int>(all))) {}
+    Fraction4(std::uint32_t lane0, std::uint32_t lane1, std::uint32_t lane2, std::uint32_t lane3) noexcept
+        : bits(_mm_setr_epi32(static_cast<int>(lane0), static_cast<int>(lane1), static_cast<int>(lane2),
+                              static_cast<int>(lane3))) {}
+
+    Fraction4& operator+=(Fraction4 other) noexcept {
+        bits = _mm_add_epi32(bits, other.bits);
+        return *this;
+    }
+
+    /// 0 up to just below 1. SSE2 converts only signed integers, so each fraction gives up its lowest bit.
+    [[nodiscard]] Float4 toFloat4() const noexcept {
+        constexpr float halfStepsPerOne = 0x1p31f;
+        return Float4{_mm_cvtepi32_ps(_mm_srli_epi32(bits, 1))} * (1 / halfStepsPerOne);
+    }
+
+private:
+    __m128i bits;
 };
 
 } // namespace vispel

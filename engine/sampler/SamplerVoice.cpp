@@ -32,37 +32,39 @@ public:
         : frames(source),
           position(start),
           increment(step),
-          fractions(_mm_setr_epi32(fractionOf(start), fractionOf(start + step), fractionOf(start + 2 * step),
-                                   fractionOf(start + 3 * step))),
-          fractionStep(_mm_set1_epi32(fractionOf(4 * step))) {}
+          fractions(fractionOf(start), fractionOf(start + step), fractionOf(start + 2 * step),
+                    fractionOf(start + 3 * step)),
+          fractionStep(fractionOf(4 * step)) {}
 
     Float4 next() noexcept {
         const Float4 early = nextTwoPairs(), late = nextTwoPairs();
         const Float4 before = Float4::shuffle<0, 2, 0, 2>(early, late);
         const Float4 after = Float4::shuffle<1, 3, 1, 3>(early, late);
-        // SSE2 converts only signed integers, so the fractions give up their lowest bit.
-        const Float4 fraction = Float4{_mm_cvtepi32_ps(_mm_srli_epi32(fractions, 1))} * (2.0f / oneFrame);
-        fractions = _mm_add_epi32(fractions, fractionStep);
+        const Float4 fraction = fractions.toFloat4();
+        fractions += fractionStep;
         return before + (after - before) * fraction;
     }
 
 private:
-    static int fractionOf(std::uint64_t fixedPoint) noexcept { return static_cast<int>(fixedPoint); }
+    static_assert(Fraction4::fractionBits == fractionBits);
+    static std::uint32_t fractionOf(std::uint64_t fixedPoint) noexcept {
+        return static_cast<std::uint32_t>(fixedPoint);
+    }
 
-    const __m64* nextPair() noexcept {
+    const float* nextPair() noexcept {
         const float* const pair = frames + (position >> fractionBits);
         position += increment;
-        return reinterpret_cast<const __m64*>(pair);
+        return pair;
     }
 
     Float4 nextTwoPairs() noexcept {
-        const __m128 first = _mm_loadl_pi(_mm_setzero_ps(), nextPair());
-        return Float4{_mm_loadh_pi(first, nextPair())};
+        const float* const first = nextPair();
+        return Float4::loadPairs(first, nextPair());
     }
 
     const float* frames;
     std::uint64_t position, increment;
-    __m128i fractions, fractionStep;
+    Fraction4 fractions, fractionStep;
 };
 
 } // namespace
