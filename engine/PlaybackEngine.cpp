@@ -60,7 +60,12 @@ std::unique_ptr<PlaybackEngine::Instrument> PlaybackEngine::loadInstrument(std::
     sampler.swapInstrumentWith(next->sampler);
     loopPlayer.setLoops(next->loopPlayer.getLoops());
     resonanceFilters.setResonances(InstrumentResonanceTable[static_cast<std::size_t>(next->index)]);
-    return std::exchange(loadedInstrument, std::move(next));
+    auto previous = std::exchange(loadedInstrument, std::move(next));
+    // The key sets that played until now point into the bytes of the instrument before, so they go back to it, to be
+    // freed with those bytes. An instrument in use is thus left with none, and none that could go stale.
+    if (previous)
+        previous->sampler.swapInstrumentWith(loadedInstrument->sampler);
+    return previous;
 }
 
 void PlaybackEngine::setParameters(const ParameterValues& values, int glideSamples) noexcept {

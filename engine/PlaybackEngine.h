@@ -43,7 +43,8 @@ public:
 
     /// Any thread but the audio thread. Nothing if that instrument is loaded; an index outside the table means 0.
     [[nodiscard]] std::unique_ptr<Instrument> readInstrument(int index) const;
-    /// Call while no block is running. Gives back the instrument before, to be freed once the sound has resumed.
+    /// Call while no block is running. Gives back the instrument before, with the key sets it played, to be freed once
+    /// the sound has resumed.
     std::unique_ptr<Instrument> loadInstrument(std::unique_ptr<Instrument> next) noexcept;
     /// Any thread.
     [[nodiscard]] int getCurrentInstrument() const noexcept { return currentInstrument; }

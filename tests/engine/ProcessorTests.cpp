@@ -261,6 +261,32 @@ TEST(Processor, AMissingInstrumentIsSilentAndTheNextOnePlays) {
     EXPECT_EQ(rig.processor.engine.getCurrentInstrument(), 0);
 }
 
+TEST(Processor, AnInstrumentThatIsReplacedTakesItsOwnKeySetsWithIt) {
+    // Three instruments that sound apart, so that a key set of one cannot pass for that of another.
+    const TemporaryFolder folder;
+    for (int index = 0; index < 3; ++index) {
+        FixtureInstrument fixture;
+        fixture.keySets[2] = FixtureInstrument::tone(400, 30 + 10 * index);
+        fixture.install(folder.get(), InstrumentArchiveTable[static_cast<std::size_t>(index)].archive);
+    }
+    PlaybackEngine engine(folder.get());
+    engine.init();
+    const auto play = [](QSSampler& sampler) {
+        sampler.prepare(44100);
+        sampler.noteOn(key_set::oneShot1, 0, 100, 1, 1);
+        const auto block = sampler.render(256);
+        return std::vector<float>(block.begin(), block.end());
+    };
+
+    engine.loadInstrument(engine.readInstrument(1));
+    const auto replaced = engine.loadInstrument(engine.readInstrument(2));
+    ASSERT_EQ(replaced->index, 1);
+    // What it gives back is whole on its own, once the instrument before it has gone.
+    const auto expected = play(engine.readInstrument(1)->sampler);
+    EXPECT_GT(std::ranges::max(expected), 0.1f);
+    EXPECT_EQ(play(replaced->sampler), expected);
+}
+
 TEST(Processor, AParameterThatIsNotANumberPoisonsNothing) {
     ProcessorRig rig;
     rig.processor.setReverbOff(false);
