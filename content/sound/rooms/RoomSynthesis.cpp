@@ -244,6 +244,53 @@ void addRinging(RoomResponse& response, const RoomRecipe& recipe, juce::Random& 
         juce::Decibels::decibelsToGain(ringing.levelDb) * std::sqrt(energyFrom(response) / energyFrom(modes)));
 }
 
+/// The energy of both sides in the 10 ms around each frame, which is how loud the response sounds there.
+class ShortTermEnergy {
+public:
+    explicit ShortTermEnergy(const RoomResponse& response) {
+        for (std::size_t i = 0; i < response[0].size(); ++i)
+            energyBefore.push_back(energyBefore.back() + double{response[0][i]} * response[0][i] +
+                                   double{response[1][i]} * response[1][i]);
+    }
+
+    [[nodiscard]] double around(std::size_t centre) const {
+        const std::size_t frames = energyBefore.size() - 1;
+        return energyBefore[std::min(centre + window / 2, frames)] -
+               energyBefore[centre - std::min(centre, window / 2)];
+    }
+
+    [[nodiscard]] double loudest() const {
+        double most = 0;
+        for (std::size_t centre = 0; centre < energyBefore.size(); centre += window / 10)
+            most = std::max(most, around(centre));
+        return most;
+    }
+
+private:
+    static constexpr auto window = static_cast<std::size_t>(rate / 100);
+    std::vector<double> energyBefore{0};
+};
+
+/// The length of a room is fixed, and a slow decay does not fit into a short one: cut off at its end, it would be
+/// heard as a gate. So the tail is bent down, ever more steeply after the echoes have merged, until it lies well below
+/// the loudest moment shortly before the end. Returns whether the room needed it.
+bool fitIntoLength(RoomResponse& response, const RoomRecipe& recipe) {
+    constexpr double quietDb = -50, quietBeforeEndSeconds = 0.02;
+    const std::size_t quietFrame = response[0].size() - static_cast<std::size_t>(quietBeforeEndSeconds * rate);
+    const ShortTermEnergy energy(response);
+    const double bendDb = 10 * std::log10(energy.around(quietFrame) / energy.loudest()) - quietDb;
+    if (bendDb <= 0)
+        return false;
+    // Grown with the cube of the time, the bend leaves the start of the tail, by which its decay time is heard, nearly
+    // as it was.
+    const double bendFrom = recipe.mixingSeconds, quietFrom = secondsAt(quietFrame);
+    shape(response, [=](double seconds) {
+        const double share = std::max(0.0, seconds - bendFrom) / (quietFrom - bendFrom);
+        return juce::Decibels::decibelsToGain(-bendDb * std::pow(share, 3), -400.0);
+    });
+    return true;
+}
+
 void fadeOut(RoomResponse& response) {
     constexpr double fadedShare = 0.25;
     const double end = secondsAt(response[0].size() - 1);
@@ -294,6 +341,8 @@ RoomResponse synthesiseRoom(const RoomRecipe& recipe) {
     addRinging(response, recipe, random);
     fadeOut(response);
     setClarity(response, recipe.clarityDb);
+    if (fitIntoLength(response, recipe))
+        setClarity(response, recipe.clarityDb); // The bend took some of the late sound away.
     normalise(response);
     return response;
 }

@@ -9,6 +9,18 @@
 namespace vispel {
 namespace {
 
+/// The level of the 10 ms around `centre`, over both channels, against the loudest 10 ms of the room, in dB.
+double levelAroundDb(const test::StereoSignal& room, std::size_t centre) {
+    constexpr std::size_t window = 441;
+    const auto powerOf = [&room](std::size_t start) {
+        return room.energy(start) - room.energy(std::min(start + window, room.size()));
+    };
+    double loudest = 0;
+    for (std::size_t start = 0; start + window <= room.size(); start += window / 4)
+        loudest = std::max(loudest, powerOf(start));
+    return 10 * std::log10(powerOf(centre - window / 2) / loudest);
+}
+
 TEST(EmbeddedResources, HoldsTheCharactersAndTheIconAndAnswersToNoOtherName) {
     for (const ReverbCharacterRow& character : ReverbCharacterTable)
         EXPECT_EQ(EmbeddedResources::getNamedResource(character.resource).size(), 108u) << character.resource;
@@ -37,6 +49,8 @@ TEST(EmbeddedResources, EachRoomHasItsLengthAndClarityAndEndsInSilence) {
         const double after50Ms = room.energy(2205);
         EXPECT_NEAR(10 * std::log10(room.energy() / after50Ms - 1), expected[i].clarityDb, 1);
         EXPECT_LT(room.energy(room.size() - 44) / room.energy(), 1e-6);
+        // Its length is fixed, so the tail must be shaped to die away within it, or the room is heard to be cut off.
+        EXPECT_LT(levelAroundDb(room, room.size() - 882), -45);
         EXPECT_NE(room.left, room.right);
     }
 }
