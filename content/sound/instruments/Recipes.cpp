@@ -101,23 +101,23 @@ constexpr Body chainLink{.overtones = {.band = {4000, 15000, 16000}, .spacingHz 
 
 constexpr Recipe cymbalChains{
     .archiveName = "CymbalChains.qsa",
-    .body = {.partials = {{{272, -10, -12, 3.6f}, // Harmonics
-                           {347, -14, -15, 3.2f},
-                           {418, -15, -17, 3},
-                           {525, -10, -9, 3.2f}, // Harmonics
-                           {2410, -20, -8, 2.4f},
-                           {3370, -20, -7, 2}}},
+    .body = {.partials = {{{272, -10, -12, 5}, // Harmonics
+                           {347, -14, -15, 4.5f},
+                           {418, -15, -17, 4.2f},
+                           {525, -10, -9, 4.5f}, // Harmonics
+                           {2410, -20, -8, 3.4f},
+                           {3370, -20, -7, 2.8f}}},
              .overtones = {.levelDb = 10,
                            .band = {600, 12000, 14000},
                            .spacingHz = 27,
-                           .ringSeconds = 3.4f,
+                           .ringSeconds = 4.8f,
                            .ringSlope = 0.35f}},
     .surface = {.band = {1200, 9000, 14000}, .overtonesDb = 9, .partialsDb = -12, .muteSeconds = 1.5f},
     .rattle = Rattle{.part = chainLink,
                      .partCount = 5,
                      .collisionsPerSecond = 65,
                      .riseMs = 12,
-                     .settleSeconds = 2.2f,
+                     .settleSeconds = 2.8f,
                      .throughBodyDb = -5,
                      .hitDb = {-2, 0},
                      .sweepDb = {-2, 0}},

@@ -10,9 +10,9 @@ namespace {
 constexpr float nepersIn60Db = 6.908f;
 constexpr float highestModeHz = 19000;
 
-/// A mode is followed until it has fallen by 78 dB, but no longer than any sample lasts.
+/// A mode is followed until it has fallen by 78 dB, but no longer than any sample may last.
 constexpr float ringTimesFollowed = 1.3f;
-constexpr float longestResponseSeconds = 2.5f;
+constexpr float longestResponseSeconds = 12;
 
 /// The amplitude at which a decaying sine has a magnitude of 1.
 float unitAmplitude(float ringSeconds) {

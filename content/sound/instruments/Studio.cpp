@@ -9,8 +9,15 @@ namespace vispel::content {
 namespace {
 
 constexpr float loudnessWindowSeconds = 0.15f;
-constexpr float longestOneShotSeconds = 2.4f;
 constexpr float inaudibleDb = -72;
+
+// A one-shot lasts as long as its sound, and its last third is faded out. Where that fade starts, the sound must
+// already lie this far below its loudest, or the fade is heard as a gate closing on a ringing cymbal.
+constexpr std::size_t fadedParts = 3;
+constexpr float quietEnoughToFadeDb = -48;
+constexpr float levelWindowSeconds = 0.01f;
+/// Only a guard against a recipe that never dies away.
+constexpr float longestOneShotSeconds = 12;
 
 Signal boothResponse(float levelDb) {
     constexpr float firstReflectionSeconds = 0.006f, lastReflectionSeconds = 0.6f;
@@ -41,11 +48,31 @@ void limit(Signal& sound) {
             sample = std::copysign(knee + (ceiling - knee) * std::tanh(excess / (ceiling - knee)), sample);
 }
 
+/// Where the sound, measured over short windows a millisecond apart, has fallen for good by `dropDb` below its
+/// loudest window.
+std::size_t quietFrom(const Signal& sound, float dropDb) {
+    const std::size_t window = framesIn(levelWindowSeconds), step = framesIn(0.001f);
+    std::vector<double> energyBefore{0};
+    for (const float sample : sound)
+        energyBefore.push_back(energyBefore.back() + double{sample} * sample);
+    std::vector<double> energies;
+    for (std::size_t start = 0; start + window <= sound.size(); start += step)
+        energies.push_back(energyBefore[start + window] - energyBefore[start]);
+    if (energies.empty())
+        return sound.size();
+    const double threshold = *std::max_element(energies.begin(), energies.end()) * std::pow(10.0, dropDb / 10);
+    const auto loud =
+        std::find_if(energies.rbegin(), energies.rend(), [=](double energy) { return energy > threshold; });
+    return std::min(sound.size(), static_cast<std::size_t>(energies.rend() - loud - 1) * step + window);
+}
+
 void trim(Signal& sound) {
     const auto audible = [floor = gainOf(inaudibleDb)](float sample) { return std::abs(sample) > floor; };
-    sound.erase(std::find_if(sound.rbegin(), sound.rend(), audible).base(), sound.end());
-    sound.resize(std::min(sound.size(), framesIn(longestOneShotSeconds)));
-    fadeOut(sound, sound.size() / 3);
+    const auto audibleEnd =
+        static_cast<std::size_t>(std::find_if(sound.rbegin(), sound.rend(), audible).base() - sound.begin());
+    const std::size_t fadable = quietFrom(sound, quietEnoughToFadeDb) * fadedParts / (fadedParts - 1);
+    sound.resize(std::min({std::max(audibleEnd, fadable), sound.size(), framesIn(longestOneShotSeconds)}));
+    fadeOut(sound, sound.size() / fadedParts);
     sound.front() = 0;
 }
 

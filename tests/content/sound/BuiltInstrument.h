@@ -29,6 +29,18 @@ public:
         return heard;
     }
 
+    /// What the sampler plays until it has nothing more to play, and a little silence.
+    Signal listenUntilSilent() {
+        constexpr float chunkSeconds = 0.5f;
+        Signal heard;
+        for (bool sounding = true; sounding;) {
+            const Signal chunk = listen(content::framesIn(chunkSeconds));
+            sounding = content::peakOf(chunk) > 0;
+            heard.insert(heard.end(), chunk.begin(), chunk.end());
+        }
+        return heard;
+    }
+
     /// The first `seconds` of a note on its own, at a gain of 1.
     Signal play(int keySet, int velocity, float seconds) {
         sampler.stopAllVoices();
@@ -39,14 +51,14 @@ public:
     /// Every different sample that a range of velocities brings out of a key set, without the silence after it.
     /// The sampler picks at random, so it is asked often enough for the result not to depend on chance.
     std::vector<Signal> variantsOf(int keySet, int lowest, int highest) {
-        constexpr float openingSeconds = 0.02f, longerThanAnySample = 3;
+        constexpr float openingSeconds = 0.02f;
         std::map<Signal, Signal> byOpening;
         for (int velocity = lowest; velocity <= highest; ++velocity)
             for (int repeat = 0; repeat < 4 + 100 / (highest - lowest + 1); ++repeat) {
                 const Signal opening = play(keySet, velocity, openingSeconds);
                 if (byOpening.contains(opening))
                     continue;
-                Signal& whole = byOpening[opening] = listen(content::framesIn(longerThanAnySample));
+                Signal& whole = byOpening[opening] = listenUntilSilent();
                 whole.insert(whole.begin(), opening.begin(), opening.end());
                 while (!whole.empty() && whole.back() == 0)
                     whole.pop_back();

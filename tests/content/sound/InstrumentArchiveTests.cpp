@@ -30,6 +30,10 @@ float loudnessDb(const Signal& signal) {
     return rmsDb(content::weightedForLoudness(signal));
 }
 
+float secondsOf(const Signal& signal) {
+    return static_cast<float>(signal.size()) / sampleRateHz;
+}
+
 float meanOf(const Signal& signal) {
     return std::accumulate(signal.begin(), signal.end(), 0.0f) / static_cast<float>(signal.size());
 }
@@ -157,6 +161,30 @@ float riseMs(const Signal& sound) {
     return 1000 * static_cast<float>(reaching(0.9f) - reaching(0.1f)) / sampleRateHz;
 }
 
+constexpr std::size_t envelopeStep = framesIn(0.001f);
+
+/// The loudness over 10 ms windows, a millisecond apart, in dB below the loudest: the envelope that decays are timed
+/// by.
+Signal envelopeDb(std::span<const float> sound) {
+    const std::size_t window = framesIn(0.01f), step = envelopeStep;
+    Signal levels;
+    for (std::size_t start = 0; start + window <= sound.size(); start += step)
+        levels.push_back(rmsDb(sound.subspan(start, window)));
+    const float loudest = *std::max_element(levels.begin(), levels.end());
+    for (float& level : levels)
+        level -= loudest;
+    return levels;
+}
+
+/// How long after its loudest moment a sound takes to fall by `dropDb` for good.
+float decayMs(const Signal& sound, float dropDb) {
+    const Signal levels = envelopeDb(sound);
+    const auto loudest = std::max_element(levels.begin(), levels.end());
+    const auto lastLoud = std::find_if(levels.rbegin(), levels.rend(), [=](float level) { return level > -dropDb; });
+    const auto steps = static_cast<std::size_t>(levels.rend() - lastLoud - 1 - (loudest - levels.begin()));
+    return 1000 * content::secondsAt(steps * envelopeStep);
+}
+
 class InstrumentArchive : public testing::TestWithParam<std::size_t> {
 protected:
     BuiltInstrument instrument{InstrumentArchiveTable[GetParam()].archive};
@@ -192,6 +220,18 @@ TEST_P(InstrumentArchive, SamplesHaveNoClippingOffsetOrClickAtEitherEnd) {
             EXPECT_LT(peakOf(std::span(variant).last(64)), 2e-4f);
         }
     }
+}
+
+TEST_P(InstrumentArchive, EverySampleHasDiedAwayBeforeItIsFadedOut) {
+    // A sample is faded out over its last third, and its quietest end is lost to the 16 bits. A fade that begins on a
+    // sound still ringing is heard as a gate, so what is heard of the last quarter must lie far below the peak.
+    constexpr float quietDb = -45;
+    for (int keySet = brushOn; keySet <= highOpen; ++keySet)
+        for (const Signal& variant : instrument.variantsOf(keySet, 0, 127)) {
+            const Signal levels = envelopeDb(variant);
+            const float loudestAtTheEnd = *std::max_element(levels.end() - std::ssize(levels) / 4, levels.end());
+            EXPECT_LT(loudestAtTheEnd, quietDb) << "key set " << keySet << ", " << secondsOf(variant) << " s long";
+        }
 }
 
 TEST_P(InstrumentArchive, LoopsAreLongUnequalCleanAndSeamless) {
@@ -256,7 +296,8 @@ TEST_P(InstrumentArchive, IsAsLoudAsThePresetsExpectAndSmallEnoughToLoadAtOnce) 
         }
     for (const float modulation : {0.01f, 0.5f, 1.0f})
         EXPECT_NEAR(loudnessDb(instrument.sweep(modulation, 3)), -14.5, 3) << modulation;
-    EXPECT_LT(instrument.file.getSize(), 12 << 20);
+    // A cymbal that rings for seconds takes about three times a drum's bytes.
+    EXPECT_LT(instrument.file.getSize(), 16 << 20);
 }
 
 TEST_P(InstrumentArchive, ResonatesWhereHarmonicsWorks) {
@@ -324,6 +365,19 @@ TEST(InstrumentArchives, BassStrokesOnHandDrumsLandAtOnce) {
             std::nth_element(rises.begin(), rises.begin() + std::ssize(rises) / 2, rises.end());
             EXPECT_LT(rises[rises.size() / 2], 5.5f) << archiveName << " in key set " << keySet;
         }
+    }
+}
+
+TEST(InstrumentArchives, CymbalsRingOnForSeconds) {
+    const struct {
+        const char* archiveName;
+        int keySet;
+        float shortestMs;
+    } rows[] = {{"CymbalChains.qsa", lowOpen, 3000}, {"CymbalChains.qsa", highOpen, 3000}};
+    for (const auto& row : rows) {
+        BuiltInstrument instrument(row.archiveName);
+        for (const Signal& hit : instrument.variantsOf(row.keySet, 0, 127))
+            EXPECT_GT(decayMs(hit, 40), row.shortestMs) << row.archiveName << " in key set " << row.keySet;
     }
 }
 
