@@ -42,9 +42,8 @@ Band brightened(const Band& band, float speed) {
 
 InstrumentModel::InstrumentModel(const Recipe& recipeToPlay)
     : recipe(recipeToPlay), workshop(recipe.archiveName), body(recipe.body, workshop) {
-    constexpr float mistuning = 0.025f;
     for (int i = 0; recipe.rattle && i < recipe.rattle->partCount; ++i) {
-        const Resonator part(recipe.rattle->part, workshop, workshop.factor(mistuning));
+        const Resonator part(recipe.rattle->part, workshop, workshop.factor(recipe.rattle->mistuning));
         looseParts.push_back(part.blend(part.respondTo({.position = 0.5f})));
     }
 }

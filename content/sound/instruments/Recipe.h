@@ -72,6 +72,7 @@ struct Surface {
 struct Rattle {
     Body part{};
     int partCount = 4;
+    float mistuning = 0.025f;      ///< How far the parts differ in pitch, as the deviation of a factor.
     float collisionsPerSecond = 0; ///< Of each part.
     float riseMs = 5;
     float settleSeconds = 0.3f;

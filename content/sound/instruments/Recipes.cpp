@@ -355,9 +355,11 @@ constexpr Recipe pizzaBox{
     .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 60, .scratchDb = -3, .rattleDb = 4},
     .microphone = {.boothDb = -29}};
 
+// Jingles: a pair that clash damp each other within a few tens of milliseconds, and no two pairs are quite alike:
+// what lasts is the clashing, not the ring of any one of them.
 constexpr Body cuppedJingle{
-    .partials = {{{3150, -7, -7, 0.11f}, {5300, -2, -2, 0.11f}, {7400, 0, 0, 0.09f}}},
-    .overtones = {.levelDb = 3, .band = {2800, 9000, 13000}, .spacingHz = 330, .ringSeconds = 0.2f}};
+    .partials = {{{3150, -7, -7, 0.045f}, {5300, -2, -2, 0.045f}, {7400, 0, 0, 0.04f}}},
+    .overtones = {.levelDb = 3, .band = {2800, 9000, 13000}, .spacingHz = 120, .ringSeconds = 0.1f}};
 
 /// A slack goatskin and dry, cupped jingles. The menu's "Pandeiro" loads the file of this name.
 constexpr Recipe pandeiro{
@@ -371,10 +373,11 @@ constexpr Recipe pandeiro{
              .glidePercent = 6},
     .surface = {.band = {700, 2600, 10000}, .overtonesDb = 3, .partialsDb = -8, .grainDb = 1.3f, .skin = true},
     .rattle = Rattle{.part = cuppedJingle,
-                     .partCount = 5,
+                     .partCount = 10, // Five pairs.
+                     .mistuning = 0.03f,
                      .collisionsPerSecond = 150,
                      .riseMs = 3,
-                     .settleSeconds = 0.24f,
+                     .settleSeconds = 0.27f,
                      .throughBodyDb = -14,
                      .hitDb = {-4, -4},
                      .sweepDb = {-6, -2}},
@@ -384,13 +387,13 @@ constexpr Recipe pandeiro{
     .highOpen = {.beater = fingers, .position = 0.9f, .rattleDb = 7}};
 
 constexpr Body brassJingle{
-    .partials = {{{2700, -16, -16, 0.5f},
-                  {5450, -10, -10, 0.42f},
-                  {7400, -4, -4, 0.36f},
-                  {9500, 3, 3, 0.32f},
-                  {11600, -3, -3, 0.24f},
-                  {14800, -2, -2, 0.2f}}},
-    .overtones = {.levelDb = -2, .band = {2600, 14000, 17000}, .spacingHz = 240, .ringSeconds = 0.7f}};
+    .partials = {{{2700, -16, -16, 0.05f},
+                  {5450, -10, -10, 0.042f},
+                  {7400, -4, -4, 0.036f},
+                  {9500, 3, 3, 0.032f},
+                  {11600, -1, -1, 0.024f},
+                  {14800, 0, 0, 0.02f}}},
+    .overtones = {.levelDb = -12, .band = {2600, 14000, 17000}, .spacingHz = 80, .ringSeconds = 0.15f}};
 
 /// A tight head and bright, free jingles. The menu's "Tambourine" loads the file of this name.
 constexpr Recipe tambourine{
@@ -403,16 +406,17 @@ constexpr Recipe tambourine{
              .glidePercent = 3},
     .surface = {.band = {950, 3400, 11000}, .overtonesDb = 1, .partialsDb = -6},
     .rattle = Rattle{.part = brassJingle,
-                     .partCount = 8,
+                     .partCount = 16, // Eight pairs.
+                     .mistuning = 0.022f,
                      .collisionsPerSecond = 130,
                      .riseMs = 6,
-                     .settleSeconds = 0.45f,
+                     .settleSeconds = 0.6f,
                      .throughBodyDb = -13,
                      .hitDb = {5, 9},
                      .sweepDb = {-3, 1}},
-    .lowClosed = {.beater = palm, .position = 0.1f, .muteSeconds = 0.14f, .scratchDb = 6, .rattleDb = -7},
+    .lowClosed = {.beater = palm, .position = 0.1f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = -7},
     .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = -5},
-    .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.14f, .scratchDb = 6, .rattleDb = 6},
+    .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = 6},
     .highOpen = {.beater = fingers, .position = 0.95f, .scratchDb = 6, .rattleDb = 9}};
 
 /// A thick, sandy cast-iron griddle, a free disc, lying on a table that thuds.

@@ -185,6 +185,51 @@ float decayMs(const Signal& sound, float dropDb) {
     return 1000 * content::secondsAt(steps * envelopeStep);
 }
 
+/// How many steady tones above 3 kHz stand 12 dB over the spectrum within 500 Hz of them, in the first 300 ms after
+/// the onset. Averaged over 93 ms windows, a struck tone shows as such a line, and a burst of noise does not.
+int linesAboveThreeKilohertz(const Signal& sound) {
+    constexpr int order = 12;
+    constexpr std::size_t size = 1 << order, hop = size / 4;
+    constexpr float binHz = sampleRateHz / size, lineDb = 12;
+    static const juce::dsp::FFT fft(order);
+    static const Signal window = [] {
+        Signal hann(size);
+        juce::dsp::WindowingFunction<float>::fillWindowingTables(hann.data(), size,
+                                                                 juce::dsp::WindowingFunction<float>::hann, false);
+        return hann;
+    }();
+
+    const float onsetLevel = 0.05f * peakOf(sound);
+    const auto onset =
+        std::find_if(sound.begin(), sound.end(), [=](float sample) { return std::abs(sample) > onsetLevel; });
+    const auto start = static_cast<std::size_t>(std::max<std::ptrdiff_t>(onset - sound.begin() - framesIn(0.001f), 0));
+    const std::span<const float> opening =
+        std::span(sound).subspan(start, std::min(framesIn(0.3f), sound.size() - start));
+
+    std::vector<double> power(size / 2);
+    for (std::size_t segment = 0; segment + size <= opening.size(); segment += hop) {
+        Signal frame(2 * size);
+        for (std::size_t i = 0; i < size; ++i)
+            frame[i] = opening[segment + i] * window[i];
+        fft.performFrequencyOnlyForwardTransform(frame.data());
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            power[bin] += double{frame[bin]} * frame[bin];
+    }
+
+    const auto binOf = [=](float hz) { return static_cast<std::size_t>(std::lround(hz / binHz)); };
+    const std::size_t around = binOf(500);
+    int lines = 0;
+    for (std::size_t bin = binOf(3000); bin < binOf(16000); ++bin) {
+        if (power[bin] <= power[bin - 1] || power[bin] <= power[bin + 1])
+            continue;
+        const auto first = power.begin() + static_cast<std::ptrdiff_t>(bin - around);
+        std::vector<double> nearby(first, first + static_cast<std::ptrdiff_t>(2 * around + 1));
+        std::nth_element(nearby.begin(), nearby.begin() + std::ssize(nearby) / 2, nearby.end());
+        lines += decibels(power[bin] / nearby[nearby.size() / 2]) > lineDb ? 1 : 0;
+    }
+    return lines;
+}
+
 class InstrumentArchive : public testing::TestWithParam<std::size_t> {
 protected:
     BuiltInstrument instrument{InstrumentArchiveTable[GetParam()].archive};
@@ -378,6 +423,29 @@ TEST(InstrumentArchives, CymbalsRingOnForSeconds) {
         BuiltInstrument instrument(row.archiveName);
         for (const Signal& hit : instrument.variantsOf(row.keySet, 0, 127))
             EXPECT_GT(decayMs(hit, 40), row.shortestMs) << row.archiveName << " in key set " << row.keySet;
+    }
+}
+
+TEST(InstrumentArchives, JinglesRustleAndDoNotRingAsTones) {
+    // A real tambourine shows one or two such lines. Many short, randomly repeated collisions blur into a rustle;
+    // a few jingles that ring on alike stand out as a chord of steady tones.
+    constexpr int mostLines = 6;
+    for (const char* archiveName : {"Pandeiro.qsa", "Tambourine.qsa"}) {
+        BuiltInstrument instrument(archiveName);
+        for (const int keySet : hitKeySets)
+            for (const Signal& hit : instrument.variantsOf(keySet, 0, 127))
+                EXPECT_LE(linesAboveThreeKilohertz(hit), mostLines) << archiveName << " in key set " << keySet;
+    }
+
+    // Shorter collisions must not shorten the shimmer: the tambourine's open hits take as long to fall by 20 dB as
+    // real ones do.
+    BuiltInstrument tambourine("Pandeiro.qsa");
+    for (const int keySet : {lowOpen, highOpen}) {
+        Signal decays;
+        for (const Signal& hit : tambourine.variantsOf(keySet, 0, 127))
+            decays.push_back(decayMs(hit, 20));
+        std::nth_element(decays.begin(), decays.begin() + std::ssize(decays) / 2, decays.end());
+        EXPECT_THAT(decays[decays.size() / 2], testing::AllOf(testing::Gt(96), testing::Lt(160))) << keySet;
     }
 }
 
