@@ -71,6 +71,8 @@ Sequencer::Sequencer() {
 void Sequencer::prepare(double sampleRateHz) noexcept {
     sampleRate = sampleRateHz;
     heldSlotKeys = 0;
+    // A host without a tempo still gets the groove at the same speed at every rate.
+    clock.setBeatsPerSample(tempoBpm / 60 / sampleRate);
     riseCoefficient = static_cast<float>(modulationRise * BeatClock::defaultRateHz / sampleRate);
     fallCoefficient = static_cast<float>(modulationFall * BeatClock::defaultRateHz / sampleRate);
 }
@@ -212,8 +214,10 @@ void Sequencer::finishBlock() noexcept {
 }
 
 void Sequencer::followHost(const HostTransport& host) noexcept {
-    if (const double tempo = host.tempoBpm.value_or(0); tempo >= minTempoBpm && tempo <= maxTempoBpm)
+    if (const double tempo = host.tempoBpm.value_or(0); tempo >= minTempoBpm && tempo <= maxTempoBpm) {
+        tempoBpm = tempo;
         clock.setBeatsPerSample(tempo / 60 / sampleRate);
+    }
     if (!host.playing)
         hostPosition = 0;
     else if (std::abs(host.positionBeats) <= maxHostPositionBeats)

@@ -9,7 +9,7 @@ namespace vispel {
 
 /// What the host says at the start of a block. As it is built, it stands for a host without a play head.
 struct HostTransport {
-    std::optional<double> tempoBpm; ///< Without a usable tempo, the sequencer keeps its beats per sample.
+    std::optional<double> tempoBpm; ///< Without a usable tempo, the sequencer keeps the last one.
     bool playing = false;
     double positionBeats = 0; ///< Quarter notes, while the host plays. Without a usable one, the last one runs on.
 };
@@ -54,6 +54,8 @@ public:
 
     /// Audio thread. At the last usable tempo.
     [[nodiscard]] double getBeatsPerSample() const noexcept { return clock.getBeatsPerSample(); }
+    /// Any thread. The host's last usable tempo; 120 bpm until a host gives one.
+    [[nodiscard]] double getTempoBpm() const noexcept { return tempoBpm; }
 
     /// Any thread. Served at the start of the next block.
     void requestStart() noexcept { startRequest = true; }
@@ -139,6 +141,7 @@ private:
     std::atomic<int> patternSlot{0}, envelopeSlot{0};
     std::atomic<int> requestedPatternSlot{noSlot}, requestedEnvelopeSlot{noSlot};
     std::atomic<double> position{0}, hostPosition{0}; // Beats, at the start of the block.
+    std::atomic<double> tempoBpm{BeatClock::defaultBeatsPerSecond * 60};
 
     // The rest is the audio thread's alone.
     double sampleRate = BeatClock::defaultRateHz;

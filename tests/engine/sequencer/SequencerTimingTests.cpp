@@ -144,6 +144,36 @@ TEST(SequencerTiming, FollowsAChangeOfTempoAndIgnoresOneThatMakesNoSense) {
     EXPECT_EQ(rig.oneShots1, (Records{on(0), on(24000), on(60000), on(108000)}));
 }
 
+// The standalone's player has a position but no tempo, and a host may change the rate between two songs.
+TEST(SequencerTiming, WithoutAHostTempoTheLastOneHoldsAtEveryRate) {
+    const struct {
+        const char* name;
+        std::optional<double> earlierTempoBpm;
+        double expectedBpm;
+    } cases[] = {{"no tempo ever", std::nullopt, 120}, {"a tempo once", 90, 90}};
+    for (const auto& row : cases)
+        for (const double rate : {44100, 48000, 96000}) {
+            SCOPED_TRACE(testing::Message() << row.name << ", " << rate << " Hz");
+            Sequencer sequencer;
+            draw(sequencer.strokeLists[0], 1, {}, {{0, 0.5f, 1}});
+            static_cast<void>(sequencer.processBlock(100, {row.earlierTempoBpm}));
+            sequencer.prepare(rate);
+
+            sequencer.queueTrigger({0, 0, true});
+            Records hits;
+            constexpr int blockSize = 500;
+            for (std::int64_t now = 0; now < 200'000; now += blockSize) {
+                for (const EventRecord& hit : sequencer.processBlock(blockSize, {}).oneShots1)
+                    hits.push_back(on(static_cast<double>(now + hit.sampleOffset())));
+                for (int i = 0; i < blockSize; ++i)
+                    static_cast<void>(sequencer.nextModulationSample());
+            }
+            ASSERT_GE(hits.size(), 3u);
+            EXPECT_NEAR(hits[2].time - hits[1].time, rate * 60 / row.expectedBpm, 1);
+            EXPECT_EQ(sequencer.getTempoBpm(), row.expectedBpm);
+        }
+}
+
 // A clip of notes that are each one pass long, on one key or on two keys in turn, whose slots hold the same pattern.
 // The first key falls somewhere into its block, which sets the clock ahead of the song, and every later key somewhere
 // else in its own. A host sends a note's release before or after the next note's press. A new slot's pattern takes
