@@ -145,24 +145,33 @@ void PlaybackEngine::render(StereoBlock output, const HostTransport& host) noexc
 
     // The instrument is mono up to the balance control, and is made in the left channel.
     const auto mono = output.left;
-    playEventsAndBrush(sequencer.processBlock(numSamples, host), mono);
+    auto brushMidi = brushMidiEvents.queued();
+    float peak = 0;
+    sequencer.processInSlices(numSamples, host, [&](int firstSample, const BlockEvents& events, int length) {
+        const auto slice = mono.subspan(static_cast<std::size_t>(firstSample), static_cast<std::size_t>(length));
+        peak = std::max(peak, playEventsAndBrush(events, firstSample, slice, brushMidi));
+    });
+    brushMidiEvents.clear();
+    raisePeak(brushPeak, peak);
     juce::FloatVectorOperations::add(mono.data(), sampler.render(numSamples).data(), numSamples);
     resonanceFilters.process(mono, pitch.getTarget(), harmonics);
     applyBalance(output);
 }
 
-void PlaybackEngine::playEventsAndBrush(const BlockEvents& events, std::span<float> output) noexcept {
+float PlaybackEngine::playEventsAndBrush(const BlockEvents& events, int firstSample, std::span<float> output,
+                                         std::span<const BrushMidiEvent>& brushMidi) noexcept {
     auto strokes = events.strokes, oneShots1 = events.oneShots1, oneShots2 = events.oneShots2;
-    auto brushMidi = brushMidiEvents.queued();
     float peak = 0;
 
+    // The sequencer counts from the start of the slice, everything else from the start of the block.
     for (int i = 0; float& sample : output) {
-        const Instant now{i++, nextModulation(), pitch.nextValue()};
-        playDue(strokes, now.sampleOffset, [&](const EventRecord& edge) { playStroke(edge, now); });
-        playDue(oneShots1, now.sampleOffset, [&](const EventRecord& hit) {
+        const int intoSlice = i++;
+        const Instant now{firstSample + intoSlice, nextModulation(), pitch.nextValue()};
+        playDue(strokes, intoSlice, [&](const EventRecord& edge) { playStroke(edge, now); });
+        playDue(oneShots1, intoSlice, [&](const EventRecord& hit) {
             playKeySet(hit.on ? key_set::oneShot2 : key_set::oneShot1, hit.velocity, now);
         });
-        playDue(oneShots2, now.sampleOffset, [&](const EventRecord& hit) {
+        playDue(oneShots2, intoSlice, [&](const EventRecord& hit) {
             playKeySet(hit.on ? key_set::oneShot4 : key_set::oneShot3, hit.velocity, now);
         });
         if (!sequencer.isPlaying())
@@ -172,8 +181,7 @@ void PlaybackEngine::playEventsAndBrush(const BlockEvents& events, std::span<flo
         sample = loopPlayer.render(now.modulation, loopResponse.gain, loopResponse.curve, now.pitchRatio);
         peak = std::max(peak, sample);
     }
-    brushMidiEvents.clear();
-    raisePeak(brushPeak, peak);
+    return peak;
 }
 
 float PlaybackEngine::nextModulation() noexcept {

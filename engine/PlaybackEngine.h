@@ -102,7 +102,9 @@ private:
     void handleSlotKey(int slot, int velocity, int sampleOffset) noexcept;
     void handleController(int controller, int value, int sampleOffset) noexcept;
 
-    void playEventsAndBrush(const BlockEvents& events, std::span<float> output) noexcept;
+    /// Gives the slice's largest brush sample.
+    [[nodiscard]] float playEventsAndBrush(const BlockEvents& events, int firstSample, std::span<float> output,
+                                           std::span<const BrushMidiEvent>& brushMidi) noexcept;
     [[nodiscard]] float nextModulation() noexcept;
     void playStroke(const EventRecord& edge, const Instant& now) noexcept;
     void playBrushMidi(const BrushMidiEvent& event, const Instant& now) noexcept;

@@ -23,6 +23,11 @@ bool BrushRecords::hasStart() const noexcept {
     return std::ranges::any_of(records, &EventRecord::on);
 }
 
+bool BrushRecords::hasStartBy(int sampleOffset) const noexcept {
+    return std::ranges::any_of(
+        records, [&](const EventRecord& record) { return record.on && record.sampleOffset() <= sampleOffset; });
+}
+
 void BrushRecords::addStart(int sampleOffset, float velocity) noexcept {
     insert({true, velocity, static_cast<double>(sampleOffset)});
 }

@@ -19,6 +19,7 @@ public:
     /// Up to the last `settle`.
     [[nodiscard]] bool isBrushDown() const noexcept { return soundingVelocity.has_value(); }
     [[nodiscard]] bool hasStart() const noexcept;
+    [[nodiscard]] bool hasStartBy(int sampleOffset) const noexcept;
 
     /// Each goes in front of whatever is at that sample already.
     void addStart(int sampleOffset, float velocity) noexcept;

@@ -60,6 +60,7 @@ juce::MemoryBlock serialise(const Structure& structure) {
 Sequencer::Sequencer() {
     transportQueue.reserve(maxQueuedTriggers);
     envelopeQueue.reserve(maxQueuedTriggers);
+    heldKeys.reserve(maxQueuedTriggers);
     oneShots1.reserve(EventPlayer::maxRecords);
     oneShots2.reserve(EventPlayer::maxRecords);
     for (EventList& list : strokeLists)
@@ -92,12 +93,16 @@ void Sequencer::queueMidiSlot(int slot, int sampleOffset) noexcept {
 BlockEvents Sequencer::processBlock(int numSamples, const HostTransport& host) noexcept {
     if (numSamples <= 0)
         return {};
+    return processSlice(numSamples, host, true);
+}
+
+BlockEvents Sequencer::processSlice(int numSamples, const HostTransport& host, bool endsBlock) noexcept {
     finishBlock();
     blockLength = numSamples;
 
     const bool hostStarted = host.playing && !lastHostPlaying, hostStopped = lastHostPlaying && !host.playing;
     followHost(host);
-    serveRequests(hostStopped);
+    serveRequests(hostStopped, endsBlock);
     const Outcome outcome = consumeTriggers();
     const bool edited = takeSnapshots();
     position = clock.getPosition();
@@ -196,6 +201,23 @@ void Sequencer::copyEventsToClipboard(int slot) {
     eventClipboard = serialise(strokeLists[slot]);
 }
 
+// In time order, as the slices will take them.
+void Sequencer::holdKeys(int numSamples) noexcept {
+    heldKeys.clear();
+    std::swap(heldKeys, transportQueue);
+    nextHeldKey = 0;
+    int earliest = 0;
+    for (QueuedTrigger& key : heldKeys)
+        earliest = key.sampleOffset = std::clamp(key.sampleOffset, earliest, numSamples - 1);
+}
+
+int Sequencer::releaseKeysAt(int firstSample, int numSamples) noexcept {
+    for (; nextHeldKey < heldKeys.size() && heldKeys[nextHeldKey].sampleOffset == firstSample; ++nextHeldKey)
+        transportQueue.push_back({heldKeys[nextHeldKey].action, heldKeys[nextHeldKey].slot, 0});
+    const int sliceEnd = nextHeldKey < heldKeys.size() ? heldKeys[nextHeldKey].sampleOffset : numSamples;
+    return sliceEnd - firstSample;
+}
+
 void Sequencer::finishBlock() noexcept {
     consumeEnvelopeTriggers(blockLength); // In case not all of its modulation was asked for.
     envelopeQueue.clear();
@@ -228,16 +250,17 @@ void Sequencer::followHost(const HostTransport& host) noexcept {
             envelopes[slot].hostPlaying = strokeLists[slot].hostPlaying = host.playing;
 }
 
-void Sequencer::serveRequests(bool hostStopped) noexcept {
+void Sequencer::serveRequests(bool hostStopped, bool endsBlock) noexcept {
     serveSlotRequest(requestedPatternSlot, patternSlot);
     // A slot that another took over from has had its envelope restarted but not its strokes: put them back in step.
     if (serveSlotRequest(requestedEnvelopeSlot, envelopeSlot))
         envelopes[envelopeSlot].setStartPosition(strokeLists[envelopeSlot].getStartPosition());
 
+    // The play and stop buttons, and a release that found the queue full, come after the block's keys.
     const auto queueAtEnd = [this](Action action) { transportQueue.push_back({action, patternSlot, blockLength - 1}); };
-    if (stopRequest.exchange(false))
+    if (endsBlock && stopRequest.exchange(false))
         queueAtEnd(Action::stop);
-    if (startRequest.exchange(false))
+    if (endsBlock && startRequest.exchange(false))
         queueAtEnd(Action::press);
     if (hostStopped)
         queueAtEnd(Action::stop);
@@ -338,6 +361,8 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     const double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
     const Arrival arrival = moveTo(from, outcome.start);
     const std::optional<float> underWay = getPlayer().strokeUnderWay();
+    // Taken before the block is played, which would count how far it reaches.
+    const bool begunPass = getPlayer().hasBegunPass();
 
     // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
     // However short the note, though, what lies on the key itself is played.
@@ -353,7 +378,7 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     if (hostStarted && playing && underWay && !strokes.hasStart())
         strokes.addStart(0, *underWay);
     if (arrival == Arrival::restarted && playing)
-        beginBrush(outcome, from);
+        beginBrush(outcome, from, begunPass);
     else if ((edited || arrival == Arrival::jumped) && !underWay)
         strokes.addEnd(0); // The stroke that was sounding, if any, is no longer there to end itself.
     if (outcome.release && outcome.releaseSounds)
@@ -428,7 +453,7 @@ void Sequencer::collect(EventKind kind, double from, int numSamples, std::vector
 }
 
 // A pattern that is drawn to begin with the brush down does so at once, wherever the trigger has placed it.
-void Sequencer::beginBrush(const Outcome& outcome, double from) noexcept {
+void Sequencer::beginBrush(const Outcome& outcome, double from, bool begunPass) noexcept {
     const EventPlayer& player = getPlayer();
     const std::optional<float> firstVelocity = player.strokeDrawnAt(0);
     if (!firstVelocity) {
@@ -439,13 +464,14 @@ void Sequencer::beginBrush(const Outcome& outcome, double from) noexcept {
             strokes.addSilentEnd(0);
         return;
     }
-    if (strokes.hasStart())
+    // Only what the pattern strikes on the key itself stands in for the attack, or a longer block would lose it.
+    if (strokes.hasStartBy(*outcome.start))
         return;
 
     // The attack is left out where the brush is moving already, and where the first stroke is about to give it.
     const double keyPosition = wrapToLength(from + clock.toBeats(*outcome.start), player.getLength());
     const bool moving = outcome.legato ? strokes.isBrushDown() : player.strokeDrawnAt(keyPosition).has_value();
-    const bool firstStrokeDue = keyPosition > player.getLength() - earlyTriggerBeats || !player.hasBegunPass();
+    const bool firstStrokeDue = keyPosition > player.getLength() - earlyTriggerBeats || !begunPass;
     if (moving || firstStrokeDue)
         strokes.addStart(0, 0);
     else

@@ -44,8 +44,23 @@ public:
     /// Audio thread, in place of `queueTrigger` for a press or a release of the key of a slot in MIDI mode: switches
     /// to that slot unless it is the pattern slot already.
     void queueMidiSlot(int slot, int sampleOffset) noexcept;
-    /// Audio thread. Consumes the queue and the requests; a block of 0 samples leaves both to the next one.
+    /// Audio thread. Consumes the queue and the requests; a block of 0 samples leaves both to the next one. The
+    /// block's keys all take effect at its start, so a pattern begins ahead of a key that comes later in the block.
     [[nodiscard]] BlockEvents processBlock(int numSamples, const HostTransport& host) noexcept;
+    /// Audio thread, in place of `processBlock`: plays the block in slices that each begin at a slot key, so that a
+    /// pattern starts on its key's own sample and the music is the same whatever the size of the blocks.
+    /// `playSlice(firstSample, events, numSamples)` plays a slice's events and takes its modulation samples.
+    template <typename PlaySlice>
+    void processInSlices(int numSamples, HostTransport host, PlaySlice&& playSlice) noexcept {
+        if (numSamples <= 0)
+            return;
+        holdKeys(numSamples);
+        for (int firstSample = 0, length = 0; firstSample < numSamples; firstSample += length) {
+            length = releaseKeysAt(firstSample, numSamples);
+            playSlice(firstSample, processSlice(length, host, firstSample + length == numSamples), length);
+            host.positionBeats += clock.toBeats(length);
+        }
+    }
 
     /// Audio thread. The brush modulation of the block's next sample, 0..1.
     [[nodiscard]] float nextModulationSample() noexcept;
@@ -116,9 +131,12 @@ private:
     /// How the pattern got to where a block begins.
     enum class Arrival { continued, jumped, restarted };
 
+    [[nodiscard]] BlockEvents processSlice(int numSamples, const HostTransport& host, bool endsBlock) noexcept;
+    void holdKeys(int numSamples) noexcept;
+    [[nodiscard]] int releaseKeysAt(int firstSample, int numSamples) noexcept;
     void finishBlock() noexcept;
     void followHost(const HostTransport& host) noexcept;
-    void serveRequests(bool hostStopped) noexcept;
+    void serveRequests(bool hostStopped, bool endsBlock) noexcept;
     [[nodiscard]] Outcome consumeTriggers() noexcept;
     void start(const QueuedTrigger& trigger, Outcome& outcome) noexcept;
     void release(const QueuedTrigger& trigger, Outcome& outcome) noexcept;
@@ -131,7 +149,7 @@ private:
     void seek(double patternPosition) noexcept;
     void seek(EventKind kind, double patternPosition) noexcept;
     void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
-    void beginBrush(const Outcome& outcome, double from) noexcept;
+    void beginBrush(const Outcome& outcome, double from, bool begunPass) noexcept;
     [[nodiscard]] EventPlayer& getPlayer(EventKind kind = EventKind::strokes) noexcept;
 
     bool consumeEnvelopeTriggers(int upToSample) noexcept;
@@ -151,6 +169,8 @@ private:
 
     std::vector<QueuedTrigger> transportQueue; // Taken whole by the next block,
     std::vector<QueuedTrigger> envelopeQueue;  // and then sample by sample by its modulation.
+    std::vector<QueuedTrigger> heldKeys;       // The keys of the block's later slices.
+    std::size_t nextHeldKey = 0;
     int heldSlotKeys = 0;
     bool heldByMidiSlot = false; // Such a slot has no release: it plays until it is stopped or another one starts.
     int runningSlot = noSlot;    // The slot whose players stand where the last block ended.

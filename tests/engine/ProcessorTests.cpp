@@ -1,4 +1,5 @@
 #include "engine/dsp/Decibels.h"
+#include "tests/engine/sequencer/SequencerRig.h"
 #include "tests/support/ProcessorRig.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,71 @@ TEST(Processor, BlocksOfAnyLengthPlayTheSameMusic) {
     EXPECT_LT(largestDifference(play(512, {0, 1, 0, 63, 700}), reference), rounding) << "short and empty";
     EXPECT_LT(largestDifference(play(64, {4096}), reference), rounding) << "longer than announced";
     EXPECT_LT(largestDifference(play(length, {length}), reference), rounding) << "longer than the work buffers";
+}
+
+// Every hit a click of one sample, so that each onset can be found; the brush-off, whose level follows the envelope,
+// and the sweep are left out.
+std::vector<int> onsetsOfTheGroove(WrapMode mode, bool hostPlays, int blockSize) {
+    FixtureInstrument clicks{.packed = false, .loops = {}};
+    for (std::size_t keySet = 0; keySet < clicks.keySets.size(); ++keySet)
+        clicks.keySets[keySet] =
+            keySet == key_set::brushOff ? FixtureInstrument::Pcm{} : FixtureInstrument::Pcm{20000, 0};
+    ProcessorRig rig(clicks, 44100, blockSize);
+    for (const int slot : {0, 1})
+        rig.sequencer.strokeLists[slot].mode = rig.sequencer.envelopes[slot].mode = mode;
+    draw(rig.sequencer.strokeLists[0], 4, {{0, 0.8f, 0.5f}, {1.5f, 0.6f, 1}},
+         {{0.25f, 0.9f, 1}, {1, 0.7f, 0}, {2.5f, 1, 1}});
+    draw(rig.sequencer.strokeLists[1], 3, {{0, 0.7f, 1}, {2.25f, 0.9f, 0.4f}}, {}, {{0.5f, 0.8f, 1}, {1.75f, 1, 0}});
+    constexpr double songBeats = 2.37, beat = 22050;
+    rig.player.transport.playing = hostPlays;
+    rig.player.transport.positionBeats = songBeats;
+    const auto at = [&](double songBeat) { return static_cast<int>(std::lround((songBeat - songBeats) * beat)); };
+
+    // A late key with a rest after it, a pickup to the next beat, back-to-back keys of two slots on the beat, and one
+    // slot taking over from another that is still held.
+    const auto heard =
+        rig.player.play(static_cast<int>(11 * beat),
+                        midiOf({press(at(3.1), slotKey), release(at(5.4), slotKey), press(at(5.75), slotKey + 1),
+                                release(at(9), slotKey + 1), press(at(9), slotKey), press(at(10.82), slotKey + 1),
+                                release(at(12.37), slotKey), release(at(12.37), slotKey + 1)}));
+    std::vector<int> onsets;
+    constexpr float silence = 1e-4f;
+    for (int i = 1; i < heard.getNumSamples(); ++i)
+        if (std::abs(heard.getSample(0, i)) > silence && std::abs(heard.getSample(0, i - 1)) <= silence)
+            onsets.push_back(i);
+    return onsets;
+}
+
+TEST(Processor, ASlotKeyPlacesItsGrooveAlikeAtEveryBlockSize) {
+    const struct {
+        const char* name;
+        WrapMode mode;
+        bool hostPlays;
+    } cases[] = {{"direct", WrapMode::direct, true},
+                 {"host beat", WrapMode::hostBeat, true},
+                 {"following the song", WrapMode::followHost, true},
+                 {"host stopped", WrapMode::hostBeat, false}};
+    for (const auto& row : cases) {
+        const std::vector<int> reference = onsetsOfTheGroove(row.mode, row.hostPlays, 1);
+        ASSERT_GT(reference.size(), 10u) << row.name;
+        for (const int blockSize : {64, 512, 2048, 4096, 8192}) {
+            const std::vector<int> onsets = onsetsOfTheGroove(row.mode, row.hostPlays, blockSize);
+            if (onsets.size() != reference.size()) {
+                ADD_FAILURE() << row.name << ", blocks of " << blockSize << ": " << testing::PrintToString(onsets)
+                              << " against " << testing::PrintToString(reference);
+                continue;
+            }
+            int earliest = 0, latest = 0;
+            for (std::size_t i = 0; i < onsets.size(); ++i) {
+                earliest = std::min(earliest, onsets[i] - reference[i]);
+                latest = std::max(latest, onsets[i] - reference[i]);
+            }
+            EXPECT_GE(earliest, -1) << row.name << ", blocks of " << blockSize << ": up to "
+                                    << -earliest * 1000.0 / 44100 << " ms early";
+            EXPECT_LE(latest, 1) << row.name << ", blocks of " << blockSize << ": up to " << latest * 1000.0 / 44100
+                                 << " ms late";
+        }
+    }
 }
 
 TEST(Processor, MidiOutsideItsBlockIsStillPlayed) {

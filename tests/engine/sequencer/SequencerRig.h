@@ -42,12 +42,13 @@ public:
     void setMode(int slot, WrapMode mode) { sequencer.strokeLists[slot].mode = sequencer.envelopes[slot].mode = mode; }
 
     void block(int numSamples = 500) {
-        const BlockEvents events = sequencer.processBlock(numSamples, {tempo, hostPlays, songBeats + jitterBeats});
-        log(events.strokes, numSamples, strokes);
-        log(events.oneShots1, numSamples, oneShots1);
-        log(events.oneShots2, numSamples, oneShots2);
-        for (int i = 0; logsModulation && i < numSamples; ++i)
-            modulation.push_back(sequencer.nextModulationSample());
+        const HostTransport host{tempo, hostPlays, songBeats + jitterBeats};
+        if (playsInSlices)
+            sequencer.processInSlices(numSamples, host, [&](int firstSample, const BlockEvents& events, int length) {
+                play(events, now + firstSample, length);
+            });
+        else
+            play(sequencer.processBlock(numSamples, host), now, numSamples);
         now += numSamples;
         songBeats += hostPlays ? numSamples / samplesPerBeat() : 0;
     }
@@ -63,19 +64,28 @@ public:
     Sequencer sequencer;
     double rate, tempo = 120, songBeats = 0, jitterBeats = 0;
     bool hostPlays = false, logsModulation = false;
+    bool playsInSlices = false; ///< As the engine plays: each key at its own sample.
 
     std::int64_t now = 0;
     Records strokes, oneShots1, oneShots2;
     std::vector<float> modulation;
 
 private:
-    void log(std::span<const EventRecord> records, int numSamples, Records& into) const {
+    void play(const BlockEvents& events, std::int64_t start, int numSamples) {
+        log(events.strokes, start, numSamples, strokes);
+        log(events.oneShots1, start, numSamples, oneShots1);
+        log(events.oneShots2, start, numSamples, oneShots2);
+        for (int i = 0; logsModulation && i < numSamples; ++i)
+            modulation.push_back(sequencer.nextModulationSample());
+    }
+
+    static void log(std::span<const EventRecord> records, std::int64_t start, int numSamples, Records& into) {
         int earliest = 0;
         for (const EventRecord& record : records) {
             ASSERT_GE(record.sampleOffset(), earliest);
             ASSERT_LT(record.sampleOffset(), numSamples);
             earliest = record.sampleOffset();
-            into.push_back({record.on, record.velocity, static_cast<double>(now + earliest)});
+            into.push_back({record.on, record.velocity, static_cast<double>(start + earliest)});
         }
     }
 };

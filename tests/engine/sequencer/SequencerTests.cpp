@@ -61,6 +61,50 @@ TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
     }
 }
 
+// As the engine plays, where each key begins a slice of its block: whatever the block, as if it were one sample long.
+TEST_F(SequencerTest, InSlicesATriggeredPatternStartsOnItsKeysOwnSample) {
+    const struct {
+        const char* name;
+        WrapMode mode;
+        int slot;
+        double keyBeats; // Where in the song the key falls, 400 samples into its block.
+        Records strokes, oneShots;
+    } cases[] = {
+        {"direct", WrapMode::direct, 0, 5.3, {on(400)}, {on(400)}},
+        {"on the beat", WrapMode::hostBeat, 0, 5, {on(400)}, {on(400)}},
+        {"a moment late", WrapMode::hostBeat, 0, 5 + 100.0 / beat, {on(400)}, {on(400)}},
+        {"late: the brush joins in", WrapMode::hostBeat, 0, 5.125, {on(400, 0)}, {}},
+        {"just early: the brush leads in", WrapMode::hostBeat, 0, 4.9375, {on(400, 0), on(1900)}, {on(1900)}},
+        {"a pickup has its own attack", WrapMode::hostBeat, 0, 4.75, {on(400), on(6400)}, {on(6400)}},
+        {"a rest at the start", WrapMode::hostBeat, 2, 5, {silentOff(400)}, {on(400, 0.25f)}},
+        {"song position, inside a stroke", WrapMode::followHost, 0, 6.5, {on(400, 0)}, {}},
+        {"song position, between strokes", WrapMode::followHost, 0, 7.125, {on(400)}, {}},
+        {"a first stroke played late leads in",
+         WrapMode::hostBeat,
+         3,
+         5.05,
+         {on(400, 0), on(1600), off(4240)},
+         {on(1600)}},
+    };
+    for (const auto& row : cases)
+        for (const int blockSize : {500, 8192}) {
+            SequencerRig host;
+            drawPatterns(host);
+            draw(host.sequencer.strokeLists[3], 4, {{0, 0.5f, 0.01f}}, {{0, 0.5f, 1}});
+            host.sequencer.strokeLists[3].setHumanising({.delay = 0.1f});
+            host.playsInSlices = true;
+            host.setMode(row.slot, row.mode);
+            host.hostPlays = true;
+            host.block();
+            host.now = 0;
+            host.songBeats = row.keyBeats - 400.0 / beat;
+            host.press(row.slot, 400);
+            host.runTo(beat / 2, blockSize);
+            EXPECT_EQ(host.strokes, row.strokes) << row.name << ", blocks of " << blockSize;
+            EXPECT_EQ(host.oneShots1, row.oneShots) << row.name << ", blocks of " << blockSize;
+        }
+}
+
 // Slot 0 has been playing for one beat, so its first stroke sounds, when a block brings something new.
 TEST_F(SequencerTest, AnswersWhatHappensWhileAStrokeSounds) {
     using Rig = SequencerRig;
