@@ -15,11 +15,12 @@ struct SliderDescription {
     juce::Rectangle<int> PageLayout::*bounds;
 };
 
-constexpr auto percent = VispelSlider::Readout::percentOfRange, thousandths = VispelSlider::Readout::thousandths;
+constexpr auto percent = VispelSlider::Readout::percentOfRange,
+               milliseconds = VispelSlider::Readout::beatsInMilliseconds;
 
 constexpr std::array<SliderDescription, 4> descriptions{{
     {"shuffleSlider", "Shuffle", {0, 1}, percent, &Humanising::shuffle, &PageLayout::shuffleSlider},
-    {"delaySlider", "Delay", {-0.1f, 0.1f}, thousandths, &Humanising::delay, &PageLayout::delaySlider},
+    {"delaySlider", "Delay", {-0.1f, 0.1f}, milliseconds, &Humanising::delay, &PageLayout::delaySlider},
     {"timeRandomSlider", "Time randomize", {0, 0.1f}, percent, &Humanising::timeRandom, &PageLayout::timeRandomSlider},
     {"velocityRandomSlider",
      "Velocity randomize",
@@ -61,6 +62,11 @@ void HumanisingControls::show(EventList& strokes) {
         sliders[i].setValue(shown.*descriptions[i].value);
     }
     shuffleGridSwitch.setState(shown.shuffleMode != Humanising::eighthNotes);
+}
+
+void HumanisingControls::setTempo(double tempoBpm) {
+    for (VispelSlider& slider : sliders)
+        slider.setTempo(tempoBpm);
 }
 
 void HumanisingControls::sliderValueChanged(VispelSlider* slider, float value) {

@@ -18,6 +18,8 @@ public:
 
     /// Ends any drag, and shows and edits the values of `strokes` from now on.
     void show(EventList& strokes);
+    /// The tempo at which the delay is shown in milliseconds.
+    void setTempo(double tempoBpm);
 
 private:
     void sliderValueChanged(VispelSlider*, float value) override;

@@ -155,6 +155,7 @@ void InstrumentView::showSlotValues() {
     lockSwitch.setState(isLocked());
     envelopeSection.show(envelope.getLength(), envelope.mode, !sequencer->envelopeClipboard.isEmpty());
     eventsSection.show(strokes.getLength(), strokes.mode, !sequencer->eventClipboard.isEmpty());
+    humanisingControls.setTempo(sequencer->getTempoBpm());
     humanisingControls.show(strokes);
 }
 
@@ -167,6 +168,7 @@ void InstrumentView::timerCallback() {
     // The header grows and shrinks with the editor, so the editor's height can change while the page's stays.
     if (editor->getHeight() != layout.dimensions.editorHeight)
         resized();
+    humanisingControls.setTempo(sequencer->getTempoBpm());
     refreshViews();
 }
 

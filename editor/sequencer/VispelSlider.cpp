@@ -24,7 +24,15 @@ void VispelSlider::setValue(float newValue) {
 juce::String VispelSlider::getReadoutText() const {
     if (readout == Readout::percentOfRange)
         return juce::String(static_cast<int>(getProportion() * 100)) + "%";
-    return juce::String(static_cast<int>(value * 1000)) + "ms";
+    constexpr double millisecondsPerMinute = 60000;
+    return juce::String(static_cast<int>(value * millisecondsPerMinute / tempoBpm)) + "ms";
+}
+
+void VispelSlider::setTempo(double newTempoBpm) {
+    const juce::String oldText = getReadoutText();
+    tempoBpm = newTempoBpm;
+    if (getReadoutText() != oldText)
+        repaint();
 }
 
 void VispelSlider::draggedBy(juce::Point<float> distance) {

@@ -19,7 +19,8 @@ public:
         juce::Font nameFont, valueFont;
     };
 
-    enum class Readout { percentOfRange, thousandths };
+    /// A value in beats is shown as the milliseconds that it lasts at the tempo.
+    enum class Readout { percentOfRange, beatsInMilliseconds };
 
     void setup(Delegate* newDelegate, const Style& newStyle, const juce::String& name, juce::Range<float> newRange,
                Readout newReadout);
@@ -28,6 +29,8 @@ public:
     /// Limits the value to the range. Tells nobody, and repaints only for another value.
     void setValue(float newValue);
     [[nodiscard]] juce::String getReadoutText() const;
+    /// Repaints only when the readout changes with it.
+    void setTempo(double newTempoBpm);
 
     void mouseDoubleClick(const juce::MouseEvent&) override;
     void paint(juce::Graphics&) override;
@@ -42,6 +45,7 @@ private:
     juce::Range<float> range{0, 1};
     Readout readout = Readout::percentOfRange;
     float value = 0;
+    double tempoBpm = 120;
 };
 
 } // namespace vispel

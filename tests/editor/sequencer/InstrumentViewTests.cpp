@@ -1,5 +1,6 @@
 #include "engine/storage/ByteWriter.h"
 #include "tests/editor/sequencer/OpenPage.h"
+#include "tests/support/Painting.h"
 
 #include <functional>
 
@@ -109,7 +110,7 @@ TEST_F(SequencerPage, TheSlidersHumaniseTheSlot) {
         const char* readout;
     } cases[] = {
         {"shuffleSlider", &Humanising::shuffle, 0.5f, 0.5f, "50%"},
-        {"delaySlider", &Humanising::delay, -2, -0.1f, "-100ms"},
+        {"delaySlider", &Humanising::delay, -2, -0.1f, "-50ms"},
         {"timeRandomSlider", &Humanising::timeRandom, 2, 0.1f, "100%"},
         {"velocityRandomSlider", &Humanising::velocityRandom, 0.5f, 0.25f, "50%"},
     };
@@ -126,6 +127,43 @@ TEST_F(SequencerPage, TheSlidersHumaniseTheSlot) {
         Mouse(slider).doubleClick();
         EXPECT_EQ(events().getHumanising().*row.value, 0) << row.slider;
     }
+}
+
+// The delay is kept in beats, and heard as the time those take at the song's tempo.
+TEST_F(SequencerPage, TheDelayReadsInMillisecondsAtTheTempoOfTheSong) {
+    struct Song final : juce::AudioPlayHead {
+        double tempoBpm = 120;
+        juce::Optional<PositionInfo> getPosition() const override {
+            PositionInfo position;
+            position.setBpm(tempoBpm);
+            return position;
+        }
+    } song;
+    processor.setPlayHead(&song);
+    auto& slider = find<VispelSlider>("delaySlider");
+    Mouse(slider).press().dragBy(0.25f * static_cast<float>(slider.getWidth()), 0).release();
+    ASSERT_FLOAT_EQ(events().getHumanising().delay, 0.05f);
+
+    const struct {
+        double tempoBpm;
+        const char* readout;
+    } cases[] = {{60, "50ms"}, {97, "30ms"}, {240, "12ms"}};
+    for (const auto& row : cases) {
+        song.tempoBpm = row.tempoBpm;
+        RepaintWatcher watcher(slider);
+        playBlock();
+        tick();
+        EXPECT_EQ(slider.getReadoutText(), row.readout) << row.tempoBpm << " bpm";
+        EXPECT_FALSE(watcher.takeDirtyArea().isEmpty()) << row.tempoBpm << " bpm";
+    }
+
+    processor.setPlayHead(nullptr);
+    playBlock();
+    tick();
+    EXPECT_EQ(slider.getReadoutText(), "12ms") << "the last tempo holds";
+    open();
+    EXPECT_EQ(find<VispelSlider>("delaySlider").getReadoutText(), "12ms") << "a page opened anew";
+    EXPECT_FLOAT_EQ(events().getHumanising().delay, 0.05f);
 }
 
 TEST_F(SequencerPage, AValueBeyondItsSliderStaysUntilThatSliderMoves) {
