@@ -175,52 +175,67 @@ TEST(SequencerTiming, WithoutAHostTempoTheLastOneHoldsAtEveryRate) {
 }
 
 // A clip of notes that are each one pass long, on one key or on two keys in turn, whose slots hold the same pattern.
-// The first key falls somewhere into its block, which sets the clock ahead of the song, and every later key somewhere
-// else in its own. A host sends a note's release before or after the next note's press. A new slot's pattern takes
-// over at the start of the key's block, so what the old one has in the last moment before its key is only heard with
-// one key.
-TEST(SequencerTiming, BackToBackNotesGiveEachEventOnce) {
+// The first key falls somewhere into its block, and every later key somewhere else in its own. A host sends a note's
+// release before or after the next note's press. Where a block is played whole, the first key sets the clock ahead of
+// the song, and a new slot's pattern takes over at the start of the key's block, so what the old one has in the last
+// moment before its key is only heard with one key. Played in slices, each key starts its pattern on its own sample.
+struct BackToBackNotes {
+    WrapMode mode;
+    int blockSize;
+    double firstKey; // Samples into the first block.
+    bool releaseFirst, twoKeys, inSlices;
+};
+
+void playBackToBack(const BackToBackNotes& clip) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(clip.mode) << ", blocks of " << clip.blockSize
+                                    << ", first key at " << clip.firstKey
+                                    << (clip.releaseFirst ? ", release first" : ", press first")
+                                    << (clip.twoKeys ? ", two keys" : ", one key")
+                                    << (clip.inSlices ? ", in slices" : ", whole blocks"));
     constexpr int notes = 50;
+    const int otherSlot = clip.twoKeys ? 1 : 0;
+    SequencerRig rig(44100);
+    rig.playsInSlices = clip.inSlices;
+    rig.tempo = 133;
+    rig.hostPlays = true;
+    rig.songBeats = 2 * patternBeats - clip.firstKey / rig.samplesPerBeat();
+    const auto drawn = [&](const std::vector<EventNode>& events) {
+        return clip.twoKeys ? std::vector(events.begin(), events.end() - 1) : events;
+    };
+    for (const int slot : {0, otherSlot}) {
+        rig.setMode(slot, clip.mode);
+        draw(rig.sequencer.strokeLists[slot], patternBeats, drawn(strokes), drawn(oneShots1));
+    }
+
+    for (int note = 0; note <= notes + 1; rig.block(clip.blockSize)) {
+        const auto offset =
+            static_cast<int>(std::llround(clip.firstKey + note * patternBeats * rig.samplesPerBeat()) - rig.now);
+        if (offset >= clip.blockSize)
+            continue;
+        const int slot = note % 2 == 0 ? 0 : otherSlot, previous = note % 2 == 0 ? otherSlot : 0;
+        if (note > 0 && clip.releaseFirst)
+            rig.release(previous, offset);
+        rig.press(slot, offset);
+        if (note > 0 && !clip.releaseFirst)
+            rig.release(previous, offset);
+        ++note;
+    }
+    // A key lands on a whole sample, up to half a sample from where its note begins.
+    const double tolerance = clip.inSlices ? 1.5 : clip.blockSize, samplesPerBeat = rig.samplesPerBeat();
+    EXPECT_NO_FATAL_FAILURE(
+        expectEveryPass(rig.strokes, edgesOf(drawn(strokes), true), notes, samplesPerBeat, tolerance, clip.firstKey));
+    EXPECT_NO_FATAL_FAILURE(expectEveryPass(rig.oneShots1, edgesOf(drawn(oneShots1), false), notes, samplesPerBeat,
+                                            tolerance, clip.firstKey));
+}
+
+TEST(SequencerTiming, BackToBackNotesGiveEachEventOnce) {
     for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat, WrapMode::followHost})
         for (const int blockSize : {64, 512, 2048})
-            for (const double firstKey : {0.0, 1234.5, 1900.0}) // Samples into the first block.
+            for (const double firstKey : {0.0, 1234.5, 1900.0})
                 for (const bool releaseFirst : {true, false})
-                    for (const int otherSlot : {0, 1}) {
-                        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", blocks of "
-                                                        << blockSize << ", first key at " << firstKey
-                                                        << (releaseFirst ? ", release first" : ", press first")
-                                                        << (otherSlot == 0 ? ", one key" : ", two keys"));
-                        SequencerRig rig(44100);
-                        rig.tempo = 133;
-                        rig.hostPlays = true;
-                        rig.songBeats = 2 * patternBeats - firstKey / rig.samplesPerBeat();
-                        const auto drawn = [otherSlot](const std::vector<EventNode>& events) {
-                            return otherSlot == 0 ? events : std::vector(events.begin(), events.end() - 1);
-                        };
-                        for (const int slot : {0, otherSlot}) {
-                            rig.setMode(slot, mode);
-                            draw(rig.sequencer.strokeLists[slot], patternBeats, drawn(strokes), drawn(oneShots1));
-                        }
-
-                        for (int note = 0; note <= notes + 1; rig.block(blockSize)) {
-                            const auto offset = static_cast<int>(
-                                std::llround(firstKey + note * patternBeats * rig.samplesPerBeat()) - rig.now);
-                            if (offset >= blockSize)
-                                continue;
-                            const int slot = note % 2 == 0 ? 0 : otherSlot, previous = note % 2 == 0 ? otherSlot : 0;
-                            if (note > 0 && releaseFirst)
-                                rig.release(previous, offset);
-                            rig.press(slot, offset);
-                            if (note > 0 && !releaseFirst)
-                                rig.release(previous, offset);
-                            ++note;
-                        }
-                        const double samplesPerBeat = rig.samplesPerBeat();
-                        EXPECT_NO_FATAL_FAILURE(expectEveryPass(rig.strokes, edgesOf(drawn(strokes), true), notes,
-                                                                samplesPerBeat, blockSize, firstKey));
-                        EXPECT_NO_FATAL_FAILURE(expectEveryPass(rig.oneShots1, edgesOf(drawn(oneShots1), false), notes,
-                                                                samplesPerBeat, blockSize, firstKey));
-                    }
+                    for (const bool twoKeys : {false, true})
+                        for (const bool inSlices : {false, true})
+                            playBackToBack({mode, blockSize, firstKey, releaseFirst, twoKeys, inSlices});
 }
 
 // The old pattern has begun its next pass ahead of the key, as above, but with nothing on its first beat: the new
