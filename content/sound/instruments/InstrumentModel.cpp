@@ -120,7 +120,13 @@ Signal InstrumentModel::sweep(float speed, std::size_t frames, Random& random) c
 
 Signal InstrumentModel::thump(const Response& response, const Beater& beater, float effort, Random& random) const {
     const float contactSeconds = beater.contactMs.at(effort) * secondsPerMs * random.factor(0.07f);
-    const Signal force = blow(contactSeconds, beater.spreadMs.at(effort) * secondsPerMs, random);
+    const float spreadSeconds = beater.spreadMs.at(effort) * secondsPerMs;
+    Signal force = blow(contactSeconds, spreadSeconds, random);
+    // The wires of a brush arrive around the full weight, so that even a hard tap swells for a while before it peaks.
+    // Each clump is lighter than the hand, and leaves the skin sooner.
+    for (int clump = 1; clump < beater.clumps; ++clump)
+        add(force, blow(contactSeconds / 2, spreadSeconds * random.uniform(0.4f, 1.2f), random),
+            random.uniform(0.25f, 0.55f));
     return convolved(force, glided(body.blend(response), recipe.body.glidePercent * effort * effort));
 }
 

@@ -87,6 +87,7 @@ struct Beater {
     ByEffort contactMs{}; ///< A long contact leaves only the low modes.
     ByEffort spreadMs{};  ///< From the first bristle or finger to the full weight.
     ByEffort scratchDb{}; ///< The friction of landing, against the body's thump.
+    int clumps = 1;       ///< A brush puts its weight down in several, each a blow of its own.
 };
 
 inline constexpr float unmuted = 1000;

@@ -6,9 +6,12 @@
 namespace vispel::content {
 namespace {
 
-/// A wire brush is mostly hiss when it taps, and gets darker as it wakes the body.
-constexpr Beater brush{.contactMs = {2.6f, 1.9f}, .spreadMs = {17, 10}, .scratchDb = {3, -8}};
-constexpr Beater brushSlap{.contactMs = {1.3f, 0.8f}, .spreadMs = {12, 7}, .scratchDb = {5, -1}};
+/// A wire brush is mostly hiss when it taps, and gets darker as it wakes the body, until a hard tap is nearly all skin.
+/// Even then its wires take some 15 ms to land, which is what tells a brush from a stick.
+constexpr Beater brush{.contactMs = {2.6f, 1.9f}, .spreadMs = {20, 17}, .scratchDb = {9, -11}, .clumps = 3};
+constexpr Beater brushSlap{.contactMs = {1.3f, 1.1f}, .spreadMs = {17, 16}, .scratchDb = {11, -12}, .clumps = 3};
+/// A slap that glances off, so that its wires are heard as much as what they strike, however hard it lands.
+constexpr Beater glancingBrushSlap{.contactMs = {1.3f, 0.8f}, .spreadMs = {12, 7}, .scratchDb = {5, -1}};
 /// The tips of the wires alone, on things too stiff to give.
 constexpr Beater brushTip{.contactMs = {0.65f, 0.2f}, .spreadMs = {6, 3}, .scratchDb = {0, -4}};
 /// A thick bundle of reeds.
@@ -39,8 +42,8 @@ constexpr Recipe frameDrum{
     .surface = {.band = {600, 2400, 9000}, .overtonesDb = 4, .partialsDb = -9, .grainDb = 1.3f, .skin = true},
     .lowClosed = {.beater = broom, .position = 0.1f, .muteSeconds = 0.31f},
     .lowOpen = {.beater = broom, .position = 0.1f, .scratchDb = -2},
-    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.21f, .scratchDb = -4},
-    .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -8}};
+    .highClosed = {.beater = glancingBrushSlap, .position = 0.9f, .muteSeconds = 0.21f, .scratchDb = -4},
+    .highOpen = {.beater = glancingBrushSlap, .position = 0.9f, .scratchDb = -8}};
 
 constexpr Recipe cajon{
     .archiveName = "Cajon.qsa",
@@ -90,7 +93,7 @@ constexpr Recipe pancake{
                      .riseMs = 3,
                      .settleSeconds = 0.4f,
                      .buzzHz = 326,
-                     .hitDb = {-9, -9},
+                     .hitDb = {-8, -13},
                      .sweepDb = {-18, -13}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.2f, .scratchDb = -2},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3},
@@ -189,7 +192,7 @@ constexpr Recipe cardboardPipe{
     .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.15f, .scratchDb = 5},
     .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = 3},
     .highClosed = {.beater = brushTip, .position = 0.95f, .muteSeconds = 0.13f},
-    .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 45, .scratchDb = -3},
+    .highOpen = {.beater = glancingBrushSlap, .position = 0.85f, .dragMs = 45, .scratchDb = -3},
     .microphone = {.boothDb = -31}};
 
 constexpr Recipe metalSpade{
@@ -288,7 +291,7 @@ constexpr Recipe snareDrum2{
                      .settleSeconds = 0.53f,
                      .buzzHz = 302,
                      .throughBodyDb = -6,
-                     .hitDb = {-4, -7},
+                     .hitDb = {-4, -10},
                      .sweepDb = {-16, -12}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.25f},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -1},
@@ -352,7 +355,7 @@ constexpr Recipe pizzaBox{
     .lowClosed = {.beater = broom, .position = 0.15f, .muteSeconds = 0.17f, .rattleDb = -4},
     .lowOpen = {.beater = broom, .position = 0.05f, .scratchDb = -1},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.12f, .scratchDb = 7},
-    .highOpen = {.beater = brushSlap, .position = 0.85f, .dragMs = 60, .scratchDb = -3, .rattleDb = 4},
+    .highOpen = {.beater = glancingBrushSlap, .position = 0.85f, .dragMs = 60, .scratchDb = -3, .rattleDb = 4},
     .microphone = {.boothDb = -29}};
 
 // Jingles: a pair that clash damp each other within a few tens of milliseconds, and no two pairs are quite alike:
@@ -499,7 +502,7 @@ constexpr Recipe lofiSnare{
                      .settleSeconds = 0.45f,
                      .buzzHz = 165,
                      .throughBodyDb = -5,
-                     .hitDb = {-5, -8},
+                     .hitDb = {4, -16},
                      .sweepDb = {-15, -11}},
     .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.13f, .scratchDb = -2},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3, .rattleDb = 2},

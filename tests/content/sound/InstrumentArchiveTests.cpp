@@ -57,6 +57,14 @@ public:
         return decibels(between(lowHz, highHz) / between(20, 20000));
     }
 
+    /// The centre of the power in hertz, as far up as anyone hears a drum.
+    [[nodiscard]] double centroidHz() const {
+        double weighted = 0;
+        for (int bin = binOf(30); bin < binOf(16000); ++bin)
+            weighted += power[static_cast<std::size_t>(bin)] * bin;
+        return weighted / between(30, 16000) * sampleRateHz / size;
+    }
+
     /// The centre of the power on a scale of octaves.
     [[nodiscard]] double meanPitchHz() const {
         double octaves = 0;
@@ -134,6 +142,34 @@ Spectrum sweepSpectrumOf(BuiltInstrument& instrument, float modulation) {
     for (int repeat = 0; repeat < 5; ++repeat)
         spectrum.add(instrument.sweep(modulation, 0.7f));
     return spectrum;
+}
+
+/// From a millisecond before the hit is first heard, which is where a listener's clock starts.
+std::span<const float> fromOnset(const Signal& hit) {
+    const float heard = 0.05f * peakOf(hit);
+    const auto first = std::ranges::find_if(hit, [heard](float sample) { return std::abs(sample) > heard; });
+    const auto start = std::max<std::ptrdiff_t>(0, first - hit.begin() - static_cast<std::ptrdiff_t>(framesIn(0.001f)));
+    return std::span(hit).subspan(static_cast<std::size_t>(start));
+}
+
+std::span<const float> firstSecondsOf(std::span<const float> sound, float seconds) {
+    return sound.first(std::min(sound.size(), framesIn(seconds)));
+}
+
+/// The brightness of the start of a hit, where a brush is heard to land.
+double headCentroidHz(const Signal& hit) {
+    Spectrum spectrum;
+    const auto head = firstSecondsOf(fromOnset(hit), 0.03f);
+    spectrum.add(Signal(head.begin(), head.end()));
+    return spectrum.centroidHz();
+}
+
+template <typename Figure>
+double meanOver(const std::vector<Signal>& hits, Figure figureOf) {
+    double sum = 0;
+    for (const Signal& hit : hits)
+        sum += figureOf(hit);
+    return sum / static_cast<double>(hits.size());
 }
 
 /// Repeated differences leave only the very top of the spectrum, where a sweep has nothing and a click has plenty.
@@ -446,6 +482,25 @@ TEST(InstrumentArchives, JinglesRustleAndDoNotRingAsTones) {
             decays.push_back(decayMs(hit, 20));
         std::nth_element(decays.begin(), decays.begin() + std::ssize(decays) / 2, decays.end());
         EXPECT_THAT(decays[decays.size() / 2], testing::AllOf(testing::Gt(96), testing::Lt(160))) << keySet;
+    }
+}
+
+/// The drums that are struck with wires on a skin, in both lanes.
+constexpr std::array brushedArchives{"Pancake.qsa", "Snare1.qsa", "Snare2.qsa", "Snare3.qsa", "snare.qsa"};
+constexpr int softVelocity = 30, hardVelocity = 127;
+
+TEST(InstrumentArchives, AHardBrushTapWakesTheHeadWhereASoftOneIsMostlyWires) {
+    // Real pairs fall to a fifth or a quarter.
+    constexpr double darkest = 0.45;
+    for (const char* archiveName : brushedArchives) {
+        BuiltInstrument instrument(archiveName);
+        for (const int keySet : hitKeySets) {
+            const auto centroidHz = [&](int velocity) {
+                return meanOver(instrument.variantsOf(keySet, velocity, velocity), headCentroidHz);
+            };
+            EXPECT_LT(centroidHz(hardVelocity) / centroidHz(softVelocity), darkest)
+                << archiveName << " in key set " << keySet;
+        }
     }
 }
 
