@@ -9,9 +9,6 @@
 namespace vispel::content {
 namespace {
 
-// Flatter than the default of 1.7, under which ghost notes drown in the sweep.
-constexpr float hitCurve = 1.3f;
-
 /// Fills an emptied folder as a file library reads it, and numbers categories and items in the order of their coming.
 class LibraryWriter {
 public:
@@ -81,7 +78,7 @@ ParameterValues parametersOf(const FactoryPreset& preset) {
     raise({trebleGain}, preset.tone.trebleDb);
 
     for (const Index curve : {oneShot1Curve, oneShot2Curve, oneShot3Curve, oneShot4Curve})
-        values[curve] = settingFor(toKeySetCurve, hitCurve);
+        values[curve] = settingFor(toKeySetCurve, factoryHitCurve);
     values[pitch] = settingFor(toPitchRatio, std::exp2(preset.tone.semitones / 12));
     values[harmonics] = (preset.tone.harmonics + 1) / 2;
     values[roomLevel] = preset.room.level;

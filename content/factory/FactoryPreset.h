@@ -55,6 +55,11 @@ struct FactoryPreset {
     std::array<const char*, Sequencer::numSlots> slots;
 };
 
+/// The response curve of every factory preset's one-shots. Much flatter than the default of 1.7, under which ghost
+/// notes drown in the sweep: from velocity 30 to 127 a hit grows by 10 dB, and with the hits' own rise by some 14, as
+/// real brushed snares and hand drums do from their softest to their hardest strokes.
+inline constexpr float factoryHitCurve = 0.8f;
+
 struct PresetCategory {
     const char* name;
     std::span<const FactoryPreset> presets;

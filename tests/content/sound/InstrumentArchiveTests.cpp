@@ -1,3 +1,4 @@
+#include "content/factory/FactoryPreset.h"
 #include "content/sound/instruments/Filters.h"
 #include "engine/InstrumentTables.h"
 #include "tests/content/sound/BuiltInstrument.h"
@@ -162,6 +163,12 @@ double headCentroidHz(const Signal& hit) {
     const auto head = firstSecondsOf(fromOnset(hit), 0.03f);
     spectrum.add(Signal(head.begin(), head.end()));
     return spectrum.centroidHz();
+}
+
+/// The power of the first 300 ms, where the ear judges how hard a hit was.
+double headPower(const Signal& hit) {
+    constexpr float seconds = 0.3f;
+    return std::pow(magnitudeOf(firstSecondsOf(fromOnset(hit), seconds)), 2) / static_cast<double>(framesIn(seconds));
 }
 
 template <typename Figure>
@@ -499,6 +506,23 @@ TEST(InstrumentArchives, AHardBrushTapWakesTheHeadWhereASoftOneIsMostlyWires) {
                 return meanOver(instrument.variantsOf(keySet, velocity, velocity), headCentroidHz);
             };
             EXPECT_LT(centroidHz(hardVelocity) / centroidHz(softVelocity), darkest)
+                << archiveName << " in key set " << keySet;
+        }
+    }
+}
+
+TEST(InstrumentArchives, BrushTapsUnderTheFactoryCurveGrowAsMuchAsRealOnes) {
+    const auto curveDb = [](int velocity) {
+        return 20 * content::factoryHitCurve * std::log10(static_cast<float>(velocity) / 127);
+    };
+    for (const char* archiveName : brushedArchives) {
+        BuiltInstrument instrument(archiveName);
+        for (const int keySet : hitKeySets) {
+            const auto levelDb = [&](int velocity) {
+                return decibels(meanOver(instrument.variantsOf(keySet, velocity, velocity), headPower)) +
+                       curveDb(velocity);
+            };
+            EXPECT_THAT(levelDb(hardVelocity) - levelDb(softVelocity), testing::AllOf(testing::Ge(10), testing::Le(16)))
                 << archiveName << " in key set " << keySet;
         }
     }
