@@ -484,11 +484,11 @@ constexpr Recipe rustyBucket{
 /// A towel-damped snare through a cheap, overdriven microphone.
 constexpr Recipe lofiSnare{
     .archiveName = "snare.qsa",
-    .body = {.partials = {{{165, -2, -6, 0.32f}, // Harmonics
-                           {268, -7, -4, 0.2f},
-                           {390, -1, 2, 0.36f}, // Harmonics
-                           {561, -10, -3, 0.18f},
-                           {1120, -12, -3, 0.1f}}},
+    .body = {.partials = {{{165, -8, -11, 0.32f}, // Harmonics
+                           {268, 1, -10, 0.27f},
+                           {390, -4, 0, 0.36f}, // Harmonics
+                           {561, -10, 0, 0.18f},
+                           {1120, -12, 0, 0.1f}}},
              .overtones = {.levelDb = -1, .band = {420, 1500, 7000}, .spacingHz = 30, .ringSeconds = 0.13f},
              .glidePercent = 5},
     .surface = {.band = {650, 2600, 5000},
@@ -504,11 +504,11 @@ constexpr Recipe lofiSnare{
                      .throughBodyDb = -5,
                      .hitDb = {4, -16},
                      .sweepDb = {-15, -11}},
-    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.13f, .scratchDb = -2},
+    .lowClosed = {.beater = brush, .position = 0.1f, .muteSeconds = 0.16f, .scratchDb = -2},
     .lowOpen = {.beater = brush, .position = 0.1f, .scratchDb = -3, .rattleDb = 2},
-    .highClosed = {.beater = brushSlap, .position = 0.9f, .muteSeconds = 0.12f, .scratchDb = -2},
+    .highClosed = {.beater = brushSlap, .position = 1, .muteSeconds = 0.15f, .scratchDb = -2},
     .highOpen = {.beater = brushSlap, .position = 0.9f, .scratchDb = -2, .rattleDb = 4},
-    .microphone = {.band = {120, 6000, 5200}, .boothDb = -23, .drive = 2.6f}};
+    .microphone = {.band = {160, 6000, 5200}, .boothDb = -23, .drive = 2.6f}};
 
 constexpr std::array recipes{frameDrum,     cajon,      pancake,    cymbalChains, djembe,      guira,
                              cardboardPipe, metalSpade, ironSticks, snareDrum1,   snareDrum2,  snareDrum3,

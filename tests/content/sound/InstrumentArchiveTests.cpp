@@ -528,6 +528,18 @@ TEST(InstrumentArchives, BrushTapsUnderTheFactoryCurveGrowAsMuchAsRealOnes) {
     }
 }
 
+TEST(InstrumentArchives, TheLofiSnareKeepsLittleBelowItsHead) {
+    // Real brushed snares have about 8 % there.
+    constexpr double mostPercent = 15;
+    BuiltInstrument instrument("snare.qsa");
+    for (const int keySet : hitKeySets)
+        for (const int velocity : {softVelocity, hardVelocity}) {
+            const Spectrum spectrum = spectrumOf(instrument, keySet, velocity);
+            EXPECT_LT(100 * spectrum.between(20, 200) / spectrum.between(20, 20000), mostPercent)
+                << "key set " << keySet << ", velocity " << velocity;
+        }
+}
+
 TEST(InstrumentArchives, TheTwoCrossedFilesHoldWhatTheirMenuLabelsPromise) {
     BuiltInstrument pandeiro("Tambourine.qsa"), tambourine("Pandeiro.qsa");
     EXPECT_GT(spectrumOf(pandeiro, lowOpen, 100).shareDb(20, 200), -3) << "a deep skin";
