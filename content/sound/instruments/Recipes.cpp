@@ -149,7 +149,7 @@ constexpr Recipe djembe{
                 .skin = true},
     .lowClosed = {.beater = flatPalm, .position = 0.2f, .muteSeconds = 0.28f, .scratchDb = 4},
     .lowOpen = {.beater = flatFingers, .position = 0.02f, .scratchDb = -1},
-    .highClosed = {.beater = fingers, .position = 1, .muteSeconds = 0.21f, .scratchDb = 4},
+    .highClosed = {.beater = fingers, .position = 0.9f, .muteSeconds = 0.21f, .scratchDb = -4},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2},
     .microphone = {.boothDb = -18}};
 

@@ -171,6 +171,36 @@ double headPower(const Signal& hit) {
     return std::pow(magnitudeOf(firstSecondsOf(fromOnset(hit), seconds)), 2) / static_cast<double>(framesIn(seconds));
 }
 
+/// How evenly the power of the first 300 ms spreads over the spectrum, averaged over overlapping windows of 23 ms:
+/// 0 dB is white noise, and a few clear modes are far below.
+float flatnessDb(const Signal& hit) {
+    constexpr int order = 10;
+    constexpr std::size_t segment = 1 << order, hop = segment / 4;
+    static const juce::dsp::FFT fft(order);
+    const auto body = firstSecondsOf(fromOnset(hit), 0.3f);
+    Signal padded(segment);
+    padded.insert(padded.end(), body.begin(), body.end());
+    padded.resize(padded.size() + segment);
+
+    std::vector<double> power(segment / 2);
+    for (std::size_t start = 0; start + segment <= padded.size(); start += hop) {
+        Signal frame(2 * segment);
+        for (std::size_t i = 0; i < segment; ++i)
+            frame[i] = padded[start + i] * std::pow(std::sin(content::pi * static_cast<float>(i) / segment), 2.0f);
+        fft.performFrequencyOnlyForwardTransform(frame.data());
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            power[bin] += frame[bin] * frame[bin];
+    }
+    const auto binOf = [](float hz) { return static_cast<std::size_t>(hz * segment / sampleRateHz); };
+    double logSum = 0, sum = 0;
+    for (std::size_t bin = binOf(30); bin < binOf(16000); ++bin) {
+        logSum += std::log10(power[bin] + 1e-30);
+        sum += power[bin];
+    }
+    const auto bins = static_cast<double>(binOf(16000) - binOf(30));
+    return static_cast<float>(10 * (logSum / bins - std::log10(sum / bins)));
+}
+
 template <typename Figure>
 double meanOver(const std::vector<Signal>& hits, Figure figureOf) {
     double sum = 0;
@@ -538,6 +568,15 @@ TEST(InstrumentArchives, TheLofiSnareKeepsLittleBelowItsHead) {
             EXPECT_LT(100 * spectrum.between(20, 200) / spectrum.between(20, 20000), mostPercent)
                 << "key set " << keySet << ", velocity " << velocity;
         }
+}
+
+TEST(InstrumentArchives, TheDjembesClosedSlapIsAsDarkAndAsClearAsARealOne) {
+    BuiltInstrument instrument("Djembe.qsa");
+    for (const int velocity : {softVelocity, 80, hardVelocity}) {
+        const std::vector<Signal> slaps = instrument.variantsOf(highClosed, velocity, velocity);
+        EXPECT_LT(meanOver(slaps, headCentroidHz), 950) << velocity;
+        EXPECT_LT(meanOver(slaps, flatnessDb), -16.5) << velocity;
+    }
 }
 
 TEST(InstrumentArchives, TheTwoCrossedFilesHoldWhatTheirMenuLabelsPromise) {
