@@ -493,7 +493,7 @@ constexpr Recipe lofiSnare{
              .glidePercent = 5},
     .surface = {.band = {650, 2600, 5000},
                 .overtonesDb = 3,
-                .partialsDb = -7,
+                .partialsDb = -4,
                 .grit = {.perSecond = 45, .levelDb = -13},
                 .skin = true},
     .rattle = Rattle{.part = snareWire({700, 2600, 5500}),
