@@ -1,7 +1,7 @@
 #include "editor/InstrumentChooser.h"
 
-#include "editor/EditorStyles.h"
 #include "editor/WindowLayout.h"
+#include "editor/shared/EditorStyles.h"
 #include "engine/InstrumentTables.h"
 
 namespace vispel {

@@ -1,7 +1,7 @@
 #include "editor/RivlonAudioProcessorEditor.h"
 
-#include "editor/EditorStyles.h"
-#include "editor/ParameterText.h"
+#include "editor/shared/EditorStyles.h"
+#include "editor/shared/ParameterText.h"
 #include "engine/dsp/Decibels.h"
 #include "widgets/kit/Images.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "editor/InstrumentChooser.h"
-#include "editor/PianoView.h"
-#include "editor/VUMeter.h"
 #include "editor/WindowLayout.h"
 #include "editor/global/GlobalTab.h"
 #include "editor/sequencer/InstrumentView.h"
 #include "editor/sequencer/SequencerTab.h"
+#include "editor/shared/PianoView.h"
+#include "editor/shared/VUMeter.h"
 #include "engine/RivlonAudioProcessor.h"
 #include "engine/storage/AssetArchive.h"
 #include "widgets/kit/QSTabButtons.h"

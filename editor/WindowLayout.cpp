@@ -1,6 +1,6 @@
 #include "editor/WindowLayout.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 
 namespace vispel {
 namespace {

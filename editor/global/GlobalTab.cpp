@@ -1,6 +1,6 @@
 #include "editor/global/GlobalTab.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "engine/RivlonAudioProcessor.h"
 #include "engine/dsp/Decibels.h"
 #include "engine/effects/ReverbCharacter.h"

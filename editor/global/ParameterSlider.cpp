@@ -1,6 +1,6 @@
 #include "editor/global/ParameterSlider.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "engine/Parameters.h"
 #include "widgets/kit/ValueText.h"
 

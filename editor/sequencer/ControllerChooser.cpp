@@ -1,6 +1,6 @@
 #include "editor/sequencer/ControllerChooser.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "engine/PlaybackEngine.h"
 #include "widgets/kit/AssetLoading.h"
 

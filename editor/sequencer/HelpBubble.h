@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "widgets/kit/QSTooltip.h"
 
 namespace vispel {

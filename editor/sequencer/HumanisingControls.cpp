@@ -1,6 +1,6 @@
 #include "editor/sequencer/HumanisingControls.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "widgets/kit/AssetLoading.h"
 
 namespace vispel {

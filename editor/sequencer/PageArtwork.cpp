@@ -1,7 +1,7 @@
 #include "editor/sequencer/PageArtwork.h"
 
-#include "editor/EditorStyles.h"
 #include "editor/sequencer/PageColours.h"
+#include "editor/shared/EditorStyles.h"
 #include "widgets/kit/AssetLoading.h"
 #include "widgets/kit/Images.h"
 

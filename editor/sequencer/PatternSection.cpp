@@ -1,6 +1,6 @@
 #include "editor/sequencer/PatternSection.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "widgets/kit/AssetLoading.h"
 
 namespace vispel {

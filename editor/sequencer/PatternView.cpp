@@ -1,6 +1,6 @@
 #include "editor/sequencer/PatternView.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "editor/sequencer/VispelSlider.h"
 
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 #include "widgets/kit/Images.h"
 
 namespace vispel {

@@ -1,4 +1,4 @@
-#include "editor/ParameterText.h"
+#include "editor/shared/ParameterText.h"
 #include "tests/editor/OpenWindow.h"
 
 namespace vispel {

@@ -1,4 +1,4 @@
-#include "editor/VUMeter.h"
+#include "editor/shared/VUMeter.h"
 
 #include "engine/dsp/Decibels.h"
 

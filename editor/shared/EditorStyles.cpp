@@ -1,4 +1,4 @@
-#include "editor/EditorStyles.h"
+#include "editor/shared/EditorStyles.h"
 
 #include "widgets/kit/Images.h"
 

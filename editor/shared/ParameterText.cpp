@@ -1,4 +1,4 @@
-#include "editor/ParameterText.h"
+#include "editor/shared/ParameterText.h"
 
 #include "engine/Parameters.h"
 #include "widgets/kit/ValueText.h"

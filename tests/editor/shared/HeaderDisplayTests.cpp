@@ -1,5 +1,5 @@
-#include "editor/PianoView.h"
-#include "editor/VUMeter.h"
+#include "editor/shared/PianoView.h"
+#include "editor/shared/VUMeter.h"
 #include "tests/support/Painting.h"
 
 #include <gtest/gtest.h>

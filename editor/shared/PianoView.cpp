@@ -1,4 +1,4 @@
-#include "editor/PianoView.h"
+#include "editor/shared/PianoView.h"
 
 #include "widgets/kit/Images.h"
 
