@@ -1,4 +1,5 @@
 #include "engine/effects/ReverbProcessor.h"
+#include "tests/engine/effects/PlainReverb.h"
 #include "tests/engine/effects/StereoSignal.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,24 @@ void removeTreble(StereoSignal& signal, double rateHz) {
     }
 }
 
+/// What the plain model makes of `input`, with the settings that `Reverb` gives the reverb.
+StereoSignal modelled(const ReverbCharacter& character, const StereoSignal& input) {
+    test::PlainReverb model{character, 2, rate};
+    StereoSignal output{input.size()};
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const auto [left, right] = model.next(input.left[i], input.right[i]);
+        output.left[i] = static_cast<float>(left);
+        output.right[i] = static_cast<float>(right);
+    }
+    return output;
+}
+
 std::ptrdiff_t firstSound(const StereoSignal& signal) {
     return std::find_if(signal.left.begin(), signal.left.end(), [](float x) { return x != 0; }) - signal.left.begin();
 }
 
 TEST(ReverbProcessor, EachCharacterKeepsItsSound) {
-    // From a separate model of the network that goes sample by sample and loop by loop, in double precision.
+    // What the plain model made, kept here so that a change to the model shows as well.
     constexpr std::size_t probes[] = {3000, 12000, 40000};
     constexpr float expected[ReverbCharacter::count][std::size(probes)][2] = {
         {{0.103026f, 0.403308f}, {-0.042622f, -0.165800f}, {0.001654f, 0.004764f}},
@@ -85,11 +98,17 @@ TEST(ReverbProcessor, EachCharacterKeepsItsSound) {
 
     for (int character = 0; character < ReverbCharacter::count; ++character) {
         const auto output = Reverb{ReverbCharacter::load(character)}.render(burst);
+        const auto model = modelled(ReverbCharacter::load(character), burst);
         for (std::size_t probe = 0; probe < std::size(probes); ++probe) {
             SCOPED_TRACE(testing::Message() << "character " << character << ", sample " << probes[probe]);
             EXPECT_NEAR(output.left[probes[probe]], expected[character][probe][0], 1e-4);
             EXPECT_NEAR(output.right[probes[probe]], expected[character][probe][1], 1e-4);
+            EXPECT_NEAR(model.left[probes[probe]], expected[character][probe][0], 1e-4);
+            EXPECT_NEAR(model.right[probes[probe]], expected[character][probe][1], 1e-4);
         }
+        // And everywhere between: what the single-precision network loses to rounding stays 60 dB below the sound.
+        // It comes closest, to -76 dB, in the Container box's pre band, a high shelf at 84 Hz.
+        EXPECT_LE(output.distanceTo(model), 1e-3 * std::sqrt(model.energy())) << "character " << character;
     }
 }
 
