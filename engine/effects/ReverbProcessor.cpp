@@ -5,8 +5,22 @@
 namespace vispel {
 namespace {
 
+// Room for the longest pre-delay a character can ask for (300 ms), the last early tap (79.7 ms) and the longer of the
+// two diffusers (12.6 ms).
 constexpr float longestPreDelaySeconds = 0.31f, longestEarlySeconds = 0.08f, longestDiffuserSeconds = 0.02f;
+
+// The all-pass after the loops gives each of their echoes a trail of echoes 9.38 ms apart, each 0.6 times the one
+// before with its sign turned, so that the trail dies away by 60 dB in 0.13 s. Shorter than any loop, it fills the gaps
+// between their echoes: the tail of a hit thickens into a smooth wash by about 100 ms, where without it the echoes
+// still stand apart at 100 ms and only merge by about 200 ms. Being an all-pass, it leaves the tone alone.
 constexpr float outputDiffuserSeconds = 0.00938f, outputDiffuserCoefficient = -0.6f;
+
+// Half the power. The early reflections lose 3 dB to it in the early/late mix, where they would otherwise stand up to
+// 10 dB above the tail. In the width stage it keeps the tail as loud when the spread narrows it (within 0.25 dB), since
+// its two sides have little in common and add in power; the early reflections, nearly alike on both sides, gain 3 dB
+// there instead.
+// The output gain lifts the whole return, early and late alike, by 0.8 dB. With it the six characters give back a
+// steady noise at -8.4 to +1.2 dB of its own level, and every preset's balance of dry sound and reverb rests on it.
 constexpr float halfPower = 0.707f, outputGain = 1.1f;
 
 } // namespace
@@ -78,6 +92,13 @@ void ReverbProcessor::applyType() noexcept {
     reset();
 }
 
+/// Both sides have the same early taps, so a sound from the middle would be reflected alike on both. The spread makes
+/// the left side's reflections by turns softer and louder than the right side's, which sets the two apart: at full
+/// spread those of a centred sound correlate 0.95 between the sides instead of 1. Moving one side is enough for that,
+/// and the right keeps the gains of the table. The left comes out the louder, though, by 0.7 to 0.9 dB at full spread,
+/// and through the input diffuser its tail too: a centred sound's reverb leans 0.4 to 0.7 dB to the left in the stored
+/// characters. The (1 - spread) dB lifts the left a little more as the sound narrows, which makes the early reflections
+/// 0.5 dB louder where the width stage folds the two sides into one.
 void ReverbProcessor::updateEarlyGains(float spreadNow) noexcept {
     const ReverbType& type = ReverbTypeTable[appliedType];
     for (std::size_t tap = 0; tap < type.earlyTaps.size(); ++tap) {

@@ -3,6 +3,8 @@
 namespace vispel {
 namespace {
 
+// How far a wandering tap swings at full depth. That bends the pitch of what it picks up by up to 18 cents either way
+// at the stored characters' rates of about 0.22 Hz, and 80 cents at 1 Hz; their own depths bend it 1.5 to 5.4 cents.
 constexpr float fullModDepthSeconds = 0.015f;
 
 // More than any type adds to `combSeconds`.
