@@ -120,10 +120,18 @@ float headLineDb(const Signal& sound) {
             power[bin] += frame[bin] * frame[bin];
     }
     const auto binOf = [](float hz) { return static_cast<int>(std::lround(hz * size / sampleRateHz)); };
-    const int reach = binOf(aroundHz);
+    // Only 60-1200 Hz is looked at, and the neighbourhood of a bin near either end is mirrored there, since 160 Hz
+    // below the lowest line would reach beneath the hum of any room.
+    const int first = binOf(60) + 1, last = binOf(1200) - 1, reach = binOf(aroundHz);
+    const auto mirrored = [&](int bin) {
+        const int offset = bin < first ? 2 * first - bin - 1 : bin > last ? 2 * last - bin + 1 : bin;
+        return power[static_cast<std::size_t>(offset)];
+    };
     float strongestDb = -1000;
     for (int bin = binOf(lowestHz); bin <= binOf(highestHz); ++bin) {
-        std::vector<double> around(power.begin() + bin - reach, power.begin() + bin + reach + 1);
+        std::vector<double> around;
+        for (int neighbour = bin - reach; neighbour <= bin + reach; ++neighbour)
+            around.push_back(mirrored(neighbour));
         std::nth_element(around.begin(), around.begin() + reach, around.end());
         strongestDb = std::max(
             strongestDb, decibels(power[static_cast<std::size_t>(bin)] / around[static_cast<std::size_t>(reach)]));
