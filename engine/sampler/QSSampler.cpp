@@ -105,17 +105,24 @@ void QSSampler::noteOn(int keySet, int sampleOffset, int velocity, float gain, f
 
     auto& voice = chooseVoice();
     voice.serial = startCounter++;
-    voice.start(chooseVariant(variants, set->playMode), keySet, offset, gain, pitch * recordingRateHz / sampleRate);
+    const SampleData& sample = chooseVariant(variants, set->playMode, set->lastPlayed);
+    set->lastPlayed = &sample;
+    voice.start(sample, keySet, offset, gain, pitch * recordingRateHz / sampleRate);
     for (const auto& choke : set->chokes)
         applyChoke(choke, offset, velocity);
 }
 
-const SampleData& QSSampler::chooseVariant(Variants& variants, PlayMode mode) noexcept {
+const SampleData& QSSampler::chooseVariant(Variants& variants, PlayMode mode, const SampleData* lastPlayed) noexcept {
+    const auto sampleAt = [&](int index) { return variants.samples[static_cast<std::size_t>(index)]; };
     int index = mode == PlayMode::random ? random.nextInt(variants.sampleCount) : variants.lastIndex;
     if (index == variants.lastIndex)
         index = (index + 1) % variants.sampleCount;
+    // The recording heard last, perhaps from another velocity, is passed over for the next one in the list. A list
+    // that holds nothing else plays it again.
+    for (int tries = 1; tries < variants.sampleCount && sampleAt(index) == lastPlayed; ++tries)
+        index = (index + 1) % variants.sampleCount;
     variants.lastIndex = index;
-    return *variants.samples[static_cast<std::size_t>(index)];
+    return *sampleAt(index);
 }
 
 SamplerVoice& QSSampler::chooseVoice() noexcept {

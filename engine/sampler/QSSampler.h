@@ -65,10 +65,13 @@ private:
         std::vector<ChokeEntry> chokes;
         PlayMode playMode = PlayMode::random;
         std::vector<Variants> byVelocity; ///< Empty until it has a sample: most key sets never do.
+        /// Neighbouring velocities share recordings, so a humanised groove would otherwise repeat one.
+        const SampleData* lastPlayed = nullptr;
     };
 
     [[nodiscard]] KeySet* findKeySet(int keySet) noexcept;
-    [[nodiscard]] const SampleData& chooseVariant(Variants& variants, PlayMode mode) noexcept;
+    [[nodiscard]] const SampleData& chooseVariant(Variants& variants, PlayMode mode,
+                                                  const SampleData* lastPlayed) noexcept;
     [[nodiscard]] SamplerVoice& chooseVoice() noexcept;
     void applyChoke(const ChokeEntry& choke, int sampleOffset, int velocity) noexcept;
 

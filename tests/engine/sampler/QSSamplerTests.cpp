@@ -11,9 +11,10 @@ namespace {
 using testing::ElementsAre;
 
 struct QSSamplerTest : testing::Test {
-    void add(int keySet, juce::MemoryBlock entry, bool packed = false) {
+    void add(int keySet, juce::MemoryBlock entry, bool packed = false, int lowest = 0, int highest = 127) {
         const Bytes bytes = asBytes(entries.emplace_back(std::move(entry)));
-        sampler.registerSample(packed ? sampler.addPackedSample(bytes) : sampler.addWavSample(bytes), keySet, 0, 127);
+        sampler.registerSample(packed ? sampler.addPackedSample(bytes) : sampler.addWavSample(bytes), keySet, lowest,
+                               highest);
     }
 
     Pcm render(int count) {
@@ -23,14 +24,18 @@ struct QSSamplerTest : testing::Test {
         return pcm;
     }
 
-    /// The first value of each of `count` notes.
-    Pcm playInTurn(int keySet, int count) {
+    /// The first value of each note, played one after the other.
+    Pcm playInTurn(int keySet, const std::vector<int>& velocities) {
         Pcm heard;
-        for (int i = 0; i < count; ++i) {
-            sampler.noteOn(keySet, 0, 100, 1, 1);
+        for (const int velocity : velocities) {
+            sampler.noteOn(keySet, 0, velocity, 1, 1);
             heard.push_back(render(16)[0]);
         }
         return heard;
+    }
+
+    Pcm playInTurn(int keySet, int count) {
+        return playInTurn(keySet, std::vector(static_cast<std::size_t>(count), 100));
     }
 
     std::deque<juce::MemoryBlock> entries;
@@ -130,6 +135,40 @@ TEST_F(QSSamplerTest, VariantsComeInTurnOrAtRandomButNeverTwiceInARow) {
     const std::set different(heard.begin(), heard.end());
     EXPECT_EQ(different.size(), 16u);
     EXPECT_FALSE(different.contains(16)) << "There is no room for a seventeenth";
+}
+
+TEST_F(QSSamplerTest, ARecordingNeverPlaysTwiceRunningWhateverTheVelocity) {
+    // Layered as the instruments are: each variant reaches two ranges either side of its own, so that neighbouring
+    // velocities hold the same recordings at other places in their lists.
+    constexpr int variantCount = 6;
+    constexpr float spacing = 1.0f / variantCount, reach = 2.125f * spacing;
+    for (int i = 0; i < variantCount; ++i) {
+        const float centre = static_cast<float>(i + 1) * spacing;
+        for (const int keySet : {0, 1})
+            add(keySet, steadyWav(i + 1), false, static_cast<int>(std::max(0.0f, centre - reach) * 127),
+                static_cast<int>(std::min(1.0f, centre + reach) * 127));
+    }
+    sampler.setPlayMode(0, PlayMode::roundRobin);
+    juce::Random humanise(80);
+    std::vector<int> velocities;
+    for (int i = 0; i < 500; ++i)
+        velocities.push_back(80 + humanise.nextInt({-6, 7}));
+    for (const int keySet : {0, 1}) {
+        const Pcm heard = playInTurn(keySet, velocities);
+        EXPECT_EQ(std::adjacent_find(heard.begin(), heard.end()), heard.end()) << "key set " << keySet;
+        EXPECT_GE(std::set(heard.begin(), heard.end()).size(), 4u) << "key set " << keySet;
+    }
+
+    // A soft velocity holds only the first recording, and a loud one both. The soft one must still play, and
+    // after it the loud one leaves out the recording just heard, in either mode.
+    constexpr int only = 1, other = 2;
+    for (const int keySet : {2, 3}) {
+        add(keySet, steadyWav(only));
+        add(keySet, steadyWav(other), false, 64, 127);
+    }
+    sampler.setPlayMode(2, PlayMode::roundRobin);
+    for (const int keySet : {2, 3})
+        EXPECT_THAT(playInTurn(keySet, {100, 10, 10, 100}), ElementsAre(other, only, only, other)) << keySet;
 }
 
 TEST_F(QSSamplerTest, WhatIsOutOfRangeOrDamagedIsSilent) {
