@@ -93,6 +93,37 @@ TEST_P(RoughHost, StateAndParametersArriveFromOtherThreads) {
     EXPECT_TRUE(playing.soundsSafe());
 }
 
+TEST_P(RoughHost, StateIsSavedAndLoadedOnTwoThreadsAtOnce) {
+    const auto plugin = load();
+    const auto state = plugin.getChunk();
+    constexpr int callsInATurn = 10, turns = 20;
+
+    // Either thread may still be copying a state out of the plug-in when the other saves or loads one.
+    std::atomic<bool> enough{false};
+    std::atomic<int> damaged{0};
+    const auto saveAndCompare = [&] {
+        if (plugin.getChunk() != state)
+            ++damaged;
+    };
+    const RepeatingThread loads([&](int) {
+        for (int i = 0; i < callsInATurn && !enough; ++i) {
+            plugin.setChunk(state);
+            saveAndCompare();
+        }
+    });
+    const RepeatingThread saves([&](int) {
+        for (int i = 0; i < callsInATurn && !enough; ++i)
+            saveAndCompare();
+    });
+    EXPECT_TRUE(runMessageLoopUntil([&] { return loads.turnsTaken() >= turns && saves.turnsTaken() >= turns; }));
+
+    // As above, the message thread must outlast the last state.
+    enough = true;
+    const int lastTurn = loads.turnsTaken();
+    EXPECT_TRUE(runMessageLoopUntil([&] { return loads.turnsTaken() > lastTurn; }));
+    EXPECT_EQ(damaged, 0);
+}
+
 TEST_P(RoughHost, InstancesPlaySideBySideAndLeaveInAnyOrder) {
     struct Instance {
         host::HostedPlugin plugin = load();
