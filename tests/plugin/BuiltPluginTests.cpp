@@ -4,10 +4,37 @@
 #include "tests/support/FixtureInstrument.h"
 #include "tests/support/StateBytes.h"
 
+#include <dlfcn.h>
+#include <fstream>
+
 namespace vispel::test {
 namespace {
 
 using BuiltPlugin = BuiltPluginTest;
+
+/// Whether any part of `library` is mapped into this process.
+bool isMapped(const juce::File& library) {
+    std::ifstream maps("/proc/self/maps");
+    const std::string path = library.getFullPathName().toStdString();
+    for (std::string line; std::getline(maps, line);)
+        if (line.ends_with(path))
+            return true;
+    return false;
+}
+
+/// What a Linux VST3 host does with a module that it scans and closes again.
+void openAndCloseVst3Module(const juce::File& library) {
+    void* const module = dlopen(library.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto moduleEntry = reinterpret_cast<bool (*)(void*)>(dlsym(module, "ModuleEntry"));
+    const auto moduleExit = reinterpret_cast<bool (*)()>(dlsym(module, "ModuleExit"));
+    const auto getPluginFactory = reinterpret_cast<void* (*)()>(dlsym(module, "GetPluginFactory"));
+    ASSERT_TRUE(moduleEntry && moduleExit && getPluginFactory);
+    EXPECT_TRUE(moduleEntry(module));
+    EXPECT_NE(getPluginFactory(), nullptr);
+    EXPECT_TRUE(moduleExit());
+    dlclose(module);
+}
 
 TEST_P(BuiltPlugin, IntroducesItself) {
     const auto plugin = load();
@@ -91,6 +118,25 @@ TEST_P(BuiltPlugin, AHeldKeyFollowsTheHostsTempo) {
     const int second = static_cast<int>(2 * player.samplesPerBeat());
     const auto heard = player.play(second + 480, midiOf({press(0, 48)}));
     EXPECT_GT(heard.getMagnitude(second + 3, 2), 3 * heard.getMagnitude(second - 100, 100));
+}
+
+TEST_P(BuiltPlugin, LeavesMemoryWhenTheHostUnloadsIt) {
+    // A copy, which nothing else in this process has opened.
+    const auto library = dataFolder.get().getChildFile("Unloaded.so");
+    const auto built =
+        juce::File(VISPEL_STAGE_DIR)
+            .getChildFile(isVst3() ? "vst3/Vispel.vst3/Contents/x86_64-linux/Vispel.so" : "vst2/Vispel.so");
+    ASSERT_TRUE(built.copyFileTo(library));
+
+    if (isVst3()) {
+        openAndCloseVst3Module(library);
+    } else {
+        FixtureInstrument().install(dataFolder.get());
+        const host::HostedPlugin plugin(library);
+        host::Player(*plugin).play(1024, midiOf({press(0, 48), press(100, 60)}));
+        EXPECT_TRUE(isMapped(library));
+    }
+    EXPECT_FALSE(isMapped(library));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BuiltPlugin, BuiltPlugin::formats(), BuiltPlugin::formatName);
