@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 #include <fstream>
+#include <pluginterfaces/base/funknown.h>
 
 namespace vispel::test {
 namespace {
@@ -28,10 +29,12 @@ void openAndCloseVst3Module(const juce::File& library) {
     ASSERT_NE(module, nullptr) << dlerror();
     const auto moduleEntry = reinterpret_cast<bool (*)(void*)>(dlsym(module, "ModuleEntry"));
     const auto moduleExit = reinterpret_cast<bool (*)()>(dlsym(module, "ModuleExit"));
-    const auto getPluginFactory = reinterpret_cast<void* (*)()>(dlsym(module, "GetPluginFactory"));
+    const auto getPluginFactory = reinterpret_cast<Steinberg::FUnknown* (*)()>(dlsym(module, "GetPluginFactory"));
     ASSERT_TRUE(moduleEntry && moduleExit && getPluginFactory);
     EXPECT_TRUE(moduleEntry(module));
-    EXPECT_NE(getPluginFactory(), nullptr);
+    auto* const factory = getPluginFactory();
+    ASSERT_NE(factory, nullptr);
+    factory->release();
     EXPECT_TRUE(moduleExit());
     dlclose(module);
 }
