@@ -159,6 +159,8 @@ void RivlonAudioProcessorEditor::timerCallback() {
 
     piano.setActiveKeys(takeHits(engine));
     piano.setShownSlot(engine.sequencer.getPatternSlot());
+
+    vBlankFallback.flushWindowsWithoutVBlank();
 }
 
 void RivlonAudioProcessorEditor::listItemSelected(QSList* list, QSListItem* item) {

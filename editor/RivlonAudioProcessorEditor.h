@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/InstrumentChooser.h"
+#include "editor/VBlankFallback.h"
 #include "editor/WindowLayout.h"
 #include "editor/global/GlobalTab.h"
 #include "editor/sequencer/InstrumentView.h"
@@ -85,6 +86,7 @@ private:
     GlobalTab globalTab;
     SequencerTab sequencerTab;
     InstrumentView instrumentView;
+    VBlankFallback vBlankFallback;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RivlonAudioProcessorEditor)
 };
