@@ -17,11 +17,13 @@ using juce::dsp::Convolution;
 // The start of a response is convolved at every call, for zero latency; the rest in long and far cheaper partitions,
 // each of which is multiplied with the input once a partition's length of it has come.
 constexpr int partitionSamples = 1024;
-constexpr Convolution::NonUniform earlyPartitioning{.headSizeInSamples = partitionSamples};
+constexpr Convolution::Latency headPartitioning{.latencyInSamples = 0};
 constexpr Convolution::Latency latePartitioning{.latencyInSamples = partitionSamples};
 
 // Every call costs a transform of the announced length, however short the block is, so long blocks are fed in slices.
 constexpr int shortestSlice = 64, longestSlice = 512;
+// Fewer samples than this share of a slice are cheaper to convolve with the head directly, sample by sample.
+constexpr std::size_t directRunsPerSlice = 8;
 
 // Room for the loads. A reset posts to the loader too, but only an empty message, which may be dropped.
 constexpr int loaderQueueLength = 32;
@@ -83,19 +85,20 @@ void normalise(juce::AudioBuffer<float>& response) {
         juce::FloatVectorOperations::multiply(response.getWritePointer(channel), gain, response.getNumSamples());
 }
 
-/// Where each part of a response begins, and where the last ends. The long partitions are shared out evenly. A stretch
+/// Where each part of a response begins, and where the last ends: the head, the rest of the early stretch, and two
+/// late stretches. The long partitions are shared out evenly between the early stretch and the two late ones. A stretch
 /// of n samples makes n / partitionSamples + 1 partitions, so each but the last ends a sample short of a whole number.
-template <std::size_t partCount>
-std::array<int, partCount + 1> partBoundsOf(int responseLength) {
+std::array<int, 5> partBoundsOf(int responseLength) {
+    constexpr int stretchCount = 3;
     const int longPartitions = std::max(responseLength - partitionSamples, 0) / partitionSamples + 1;
-    std::array<int, partCount + 1> bounds{};
-    for (std::size_t part = 0; part + 1 < partCount; ++part) {
-        const int share = longPartitions / static_cast<int>(partCount) +
-                          (static_cast<int>(part) < longPartitions % static_cast<int>(partCount) ? 1 : 0);
-        const int length = (part == 0 ? partitionSamples : 0) + share * partitionSamples - 1;
-        bounds[part + 1] = std::min(responseLength, bounds[part] + std::max(length, 0));
+    std::array<int, 5> bounds{0, std::min(responseLength, partitionSamples)};
+    for (int stretch = 0; stretch + 1 < stretchCount; ++stretch) {
+        const int share = longPartitions / stretchCount + (stretch < longPartitions % stretchCount ? 1 : 0);
+        const int length = (stretch == 0 ? partitionSamples : 0) + share * partitionSamples - 1;
+        const int stretchStart = stretch == 0 ? 0 : bounds[static_cast<std::size_t>(stretch + 1)];
+        bounds[static_cast<std::size_t>(stretch + 2)] = std::min(responseLength, stretchStart + std::max(length, 0));
     }
-    bounds[partCount] = responseLength;
+    bounds[4] = responseLength;
     return bounds;
 }
 
@@ -127,30 +130,43 @@ juce::dsp::AudioBlock<float> audioBlockOf(StereoBlock block, std::array<float*, 
 RoomStage::RoomStage() : loader(loaderQueueLength) {}
 
 void RoomStage::prepare(double sampleRateHz, int maximumBlockSize) {
-    sliceLength = static_cast<std::size_t>(std::clamp(maximumBlockSize, shortestSlice, longestSlice));
+    // A power of two, which is the grid that the head by transform works on anyway.
+    sliceLength =
+        static_cast<std::size_t>(juce::nextPowerOfTwo(std::clamp(maximumBlockSize, shortestSlice, longestSlice)));
+    shortestTransformedRun = sliceLength / directRunsPerSlice;
     const juce::dsp::ProcessSpec spec{sampleRateHz, static_cast<juce::uint32>(sliceLength), 2};
-    std::size_t longestDelay = 0;
+    std::size_t longestDelay = 0, headReach = 0;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         Room& room = rooms[i];
         auto response = resampled(decodeResponse(RoomImpulseTable[i].resource), sampleRateHz);
         normalise(response);
-        const auto bounds = partBoundsOf<std::tuple_size_v<decltype(room.late)> + 1>(response.getNumSamples());
-        if (room.early == nullptr) {
-            room.early = std::make_unique<Convolution>(earlyPartitioning, loader);
+        const auto bounds = partBoundsOf(response.getNumSamples());
+        if (room.head == nullptr) {
+            room.head = std::make_unique<Convolution>(headPartitioning, loader);
             for (auto& late : room.late)
                 late.convolution = std::make_unique<Convolution>(latePartitioning, loader);
         }
-        load(*room.early, stretchOf(response, 0, bounds[1]), spec);
+        auto head = stretchOf(response, 0, bounds[1]);
+        for (std::size_t side = 0; side < room.directHead.size(); ++side) {
+            const int channel = std::min(static_cast<int>(side), head.getNumChannels() - 1);
+            room.directHead[side].setResponse({head.getReadPointer(channel), static_cast<std::size_t>(bounds[1])});
+        }
+        headReach = std::max(headReach, room.directHead[0].reach());
+        load(*room.head, std::move(head), spec);
         for (std::size_t part = 0; part < room.late.size(); ++part) {
             LatePart& late = room.late[part];
             load(*late.convolution, stretchOf(response, bounds[part + 1], bounds[part + 2]), spec);
             late.inputDelay = static_cast<std::size_t>(std::max(bounds[part + 1] - partitionSamples, 0));
+            late.isAhead = late.inputDelay >= sliceLength;
+            late.isSilent = bounds[part + 2] <= bounds[part + 1];
             longestDelay = std::max(longestDelay, late.inputDelay);
         }
     }
+    // The direct way reads a head's length and a slice in one piece; the late parts a slice.
     for (auto& side : inputHistory)
-        side.resize(longestDelay + sliceLength, sliceLength);
-    lateSound.setSize(2, static_cast<int>(sliceLength));
+        side.resize(std::max(longestDelay, headReach) + sliceLength, headReach + sliceLength);
+    partSound.setSize(2, static_cast<int>(sliceLength));
+    aheadSound.setSize(2 * static_cast<int>(std::tuple_size_v<decltype(Room::late)>), static_cast<int>(sliceLength));
     reset();
 }
 
@@ -158,22 +174,26 @@ void RoomStage::process(int roomIndex, StereoBlock block) noexcept {
     Room& room = rooms[juce::isPositiveAndBelow(roomIndex, roomCount) ? static_cast<std::size_t>(roomIndex) : 0];
     if (std::exchange(soundingRoom, &room) != &room)
         startFromSilence(room);
-    for (std::size_t start = 0; start < block.size(); start += sliceLength)
-        processSlice(room, block.subBlock(start, std::min(sliceLength, block.size() - start)));
+    for (std::size_t start = 0; start < block.size();) {
+        const std::size_t length = std::min(sliceLength - slicePosition, block.size() - start);
+        processChunk(room, block.subBlock(start, length));
+        start += length;
+    }
 }
 
 void RoomStage::startFromSilence(Room& room) noexcept {
-    room.early->reset();
+    room.head->reset();
     for (auto& side : inputHistory)
         side.reset();
-    lateSound.clear();
-    juce::dsp::AudioBlock<float> silence{lateSound};
+    slicePosition = headSamplesDue = 0;
+    partSound.clear();
+    juce::dsp::AudioBlock<float> silence{partSound};
     for (std::size_t part = 0; part < room.late.size(); ++part) {
-        // Fed some silence first, each late part comes to the end of a partition at its own point between the early
-        // part's, so that no two multiply their long partitions in one call.
+        // Fed some silence first, each staggered part comes to the end of a partition at its own point between the
+        // early stretch's, so that no two multiply their long partitions in one call.
         Convolution& late = *room.late[part].convolution;
         late.reset();
-        const auto lagSamples = static_cast<int>(partitionSamples * (part + 1) / (room.late.size() + 1));
+        const auto lagSamples = static_cast<int>(partitionSamples * part / room.late.size());
         for (int fed = 0; fed < lagSamples; fed += static_cast<int>(sliceLength)) {
             auto slice = silence.getSubBlock(0, std::min(sliceLength, static_cast<std::size_t>(lagSamples - fed)));
             late.process(juce::dsp::ProcessContextReplacing{slice});
@@ -181,23 +201,84 @@ void RoomStage::startFromSilence(Room& room) noexcept {
     }
 }
 
-void RoomStage::processSlice(Room& room, StereoBlock slice) noexcept {
-    inputHistory[0].write(slice.left);
-    inputHistory[1].write(slice.right);
-    std::array<float*, 2> sliceChannels{}, lateChannels{};
-    auto sliceAudio = audioBlockOf(slice, sliceChannels);
-    const StereoBlock lateSlice{{lateSound.getWritePointer(0), slice.size()},
-                                {lateSound.getWritePointer(1), slice.size()}};
-    auto lateAudio = audioBlockOf(lateSlice, lateChannels);
+void RoomStage::processChunk(Room& room, StereoBlock chunk) noexcept {
+    if (slicePosition == 0)
+        convolveAhead(room);
+    inputHistory[0].write(chunk.left);
+    inputHistory[1].write(chunk.right);
 
-    room.early->process(juce::dsp::ProcessContextReplacing{sliceAudio});
-    for (const LatePart& late : room.late) {
-        const std::size_t lookBack = late.inputDelay + slice.size(); // To the slice's start, `inputDelay` ago.
-        std::copy_n(inputHistory[0].past(lookBack), slice.size(), lateSlice.left.data());
-        std::copy_n(inputHistory[1].past(lookBack), slice.size(), lateSlice.right.data());
-        late.convolution->process(juce::dsp::ProcessContextReplacing{lateAudio});
-        sliceAudio += lateAudio;
+    std::array<float*, 2> chunkChannels{}, partChannels{};
+    auto chunkAudio = audioBlockOf(chunk, chunkChannels);
+    if (chunk.size() >= shortestTransformedRun) {
+        catchUpHead(room, chunk.size());
+        room.head->process(juce::dsp::ProcessContextReplacing{chunkAudio});
+    } else {
+        convolveHeadDirectly(room, chunk);
+        headSamplesDue += chunk.size();
     }
+
+    for (std::size_t part = 0; part < room.late.size(); ++part) {
+        const LatePart& late = room.late[part];
+        if (late.isSilent)
+            continue;
+        if (late.isAhead) {
+            const auto channel = static_cast<int>(2 * part);
+            const auto start = static_cast<int>(slicePosition), count = static_cast<int>(chunk.size());
+            juce::FloatVectorOperations::add(chunk.left.data(), aheadSound.getReadPointer(channel, start), count);
+            juce::FloatVectorOperations::add(chunk.right.data(), aheadSound.getReadPointer(channel + 1, start), count);
+            continue;
+        }
+        // To the chunk's start, `inputDelay` ago.
+        const auto input = pastInput(late.inputDelay + chunk.size(), {{partSound.getWritePointer(0), chunk.size()},
+                                                                      {partSound.getWritePointer(1), chunk.size()}});
+        auto partAudio = audioBlockOf(input, partChannels);
+        late.convolution->process(juce::dsp::ProcessContextReplacing{partAudio});
+        chunkAudio += partAudio;
+    }
+
+    slicePosition += chunk.size();
+    if (slicePosition == sliceLength) {
+        catchUpHead(room, 0);
+        slicePosition = 0;
+    }
+}
+
+void RoomStage::convolveAhead(Room& room) noexcept {
+    std::array<float*, 2> channels{};
+    for (std::size_t part = 0; part < room.late.size(); ++part) {
+        const LatePart& late = room.late[part];
+        if (!late.isAhead || late.isSilent)
+            continue;
+        const auto channel = static_cast<int>(2 * part);
+        const auto input = pastInput(late.inputDelay, {{aheadSound.getWritePointer(channel), sliceLength},
+                                                       {aheadSound.getWritePointer(channel + 1), sliceLength}});
+        auto audio = audioBlockOf(input, channels);
+        late.convolution->process(juce::dsp::ProcessContextReplacing{audio});
+    }
+}
+
+void RoomStage::convolveHeadDirectly(const Room& room, StereoBlock chunk) noexcept {
+    for (std::size_t side = 0; side < inputHistory.size(); ++side) {
+        const DirectConvolution& head = room.directHead[side];
+        head.process(inputHistory[side].past(head.reach() + chunk.size()), side == 0 ? chunk.left : chunk.right);
+    }
+}
+
+void RoomStage::catchUpHead(Room& room, std::size_t newerSamples) noexcept {
+    if (headSamplesDue == 0)
+        return;
+    std::array<float*, 2> channels{};
+    const auto input = pastInput(headSamplesDue + newerSamples, {{partSound.getWritePointer(0), headSamplesDue},
+                                                                 {partSound.getWritePointer(1), headSamplesDue}});
+    auto audio = audioBlockOf(input, channels);
+    room.head->process(juce::dsp::ProcessContextReplacing{audio}); // Heard already, by the direct way.
+    headSamplesDue = 0;
+}
+
+StereoBlock RoomStage::pastInput(std::size_t lookBack, StereoBlock into) const noexcept {
+    std::copy_n(inputHistory[0].past(lookBack), into.size(), into.left.data());
+    std::copy_n(inputHistory[1].past(lookBack), into.size(), into.right.data());
+    return into;
 }
 
 } // namespace vispel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/effects/DirectConvolution.h"
 #include "engine/effects/StereoBlock.h"
 #include "engine/effects/reverb/ReverbDelayLine.h"
 
@@ -48,28 +49,44 @@ public:
     void process(int roomIndex, StereoBlock block) noexcept;
 
 private:
-    /// A stretch of a response after the first, convolved with a latency that the input's delay takes up.
+    /// A stretch of a response after the head, convolved with a latency that the input's delay takes up.
     struct LatePart {
         std::unique_ptr<juce::dsp::Convolution> convolution;
         std::size_t inputDelay = 0; ///< Samples.
+        /// Those that hear further back than a slice are convolved a whole slice ahead, which costs a short block
+        /// nothing.
+        bool isAhead = false;
+        bool isSilent = false; ///< Nothing of the response is left for it.
     };
 
-    /// A response in several convolutions. Each multiplies all its long partitions in one call out of many; apart, and
-    /// out of step, no two of them do so in the same call, which keeps the slowest block short.
+    /// A response in several convolutions. The head is heard at once; the late parts each multiply all their long
+    /// partitions in one call out of many, and out of step, so that no two of them do so in the same call, which keeps
+    /// the slowest block short.
     struct Room {
-        std::unique_ptr<juce::dsp::Convolution> early; ///< From the start, heard at once.
-        std::array<LatePart, 2> late;
+        /// The head by transform, for whole slices, and sample by sample, for a few samples at a time.
+        std::unique_ptr<juce::dsp::Convolution> head;
+        std::array<DirectConvolution, 2> directHead;
+        /// The first goes on from the end of the head, and is heard no later than it. Only the other two are staggered.
+        std::array<LatePart, 3> late;
     };
 
     void startFromSilence(Room& room) noexcept;
-    void processSlice(Room& room, StereoBlock slice) noexcept;
+    void processChunk(Room& room, StereoBlock chunk) noexcept;
+    void convolveAhead(Room& room) noexcept;
+    void convolveHeadDirectly(const Room& room, StereoBlock chunk) noexcept;
+    /// Gives the head by transform the input that it was spared, which keeps it ready for the next whole slice.
+    void catchUpHead(Room& room, std::size_t newerSamples) noexcept;
+    [[nodiscard]] StereoBlock pastInput(std::size_t lookBack, StereoBlock into) const noexcept;
 
     juce::dsp::ConvolutionMessageQueue loader;
     std::array<Room, roomCount> rooms;
     Room* soundingRoom = nullptr;
-    std::size_t sliceLength = 1;
+    /// The grid on which the head by transform is fed: always a whole slice, or what is left of one.
+    std::size_t sliceLength = 1, slicePosition = 0;
+    std::size_t headSamplesDue = 0; ///< The newest input of this slice, which the head by transform has not had.
+    std::size_t shortestTransformedRun = 1;
     std::array<ReverbDelayLine<float>, 2> inputHistory; ///< Each side's recent input, for the late parts to hear.
-    juce::AudioBuffer<float> lateSound;
+    juce::AudioBuffer<float> partSound, aheadSound;
 };
 
 } // namespace vispel
