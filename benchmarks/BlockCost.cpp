@@ -30,6 +30,14 @@ public:
         turnSeconds.push_back(seconds);
     }
 
+    /// Times the turn as a whole. Reading the clock costs about as much as a block of a single sample.
+    void takeTurnUntimedBlocks() {
+        turnSeconds.push_back(secondsFor(Clock::thread, [this] {
+            for (int sample = 0; sample < samplesPerTurn; sample += block.getNumSamples())
+                playBlock();
+        }));
+    }
+
     [[nodiscard]] double percentOfCore() const { return percentOfTime(median(turnSeconds), samplesPerTurn); }
 
     [[nodiscard]] double slowestInThousandPercent() const {
@@ -40,12 +48,23 @@ private:
     static double percentOfTime(double seconds, int numSamples) { return 100 * seconds * sampleRateHz / numSamples; }
 
     double timeBlock() {
+        auto midi = nextMidi();
+        return secondsFor(Clock::thread, [&] { player.playBlock(block, midi); });
+    }
+
+    void playBlock() {
+        auto midi = nextMidi();
+        player.playBlock(block, midi);
+    }
+
+    /// Also fills the block with noise for an effect.
+    juce::MidiBuffer nextMidi() {
         const int length = block.getNumSamples();
         auto midi = load ? load->makeMidi(songSample, length) : juce::MidiBuffer();
         songSample += length;
         for (int channel = 0; !load && channel < block.getNumChannels(); ++channel)
             std::generate_n(block.getWritePointer(channel), length, [this] { return noise.nextFloat() - 0.5f; });
-        return secondsFor(Clock::thread, [&] { player.playBlock(block, midi); });
+        return midi;
     }
 
     const std::optional<FullLoad> load;
@@ -90,6 +109,17 @@ void reportBlockCost(const juce::File& plugin, const juce::File& yardstick, int 
     printFigure("The yardstick, one reverb alone", reverbAlone.percentOfCore(), "% of a core");
     printFigure("Ratio", whole.percentOfCore() / reverbAlone.percentOfCore(), "times", ratioLimit);
     printFigure("Slowest block in a thousand", whole.slowestInThousandPercent(), "% of its time", 25);
+}
+
+void reportTinyBlockCost(const juce::File& plugin, int blockSize, double percentLimit) {
+    // Fewer turns than above: the figure is steady, and each block pays the whole fixed cost.
+    constexpr int tinyBlockTurns = 12;
+    Contender whole(plugin, blockSize, FullLoad{});
+    for (int turn = 0; turn < tinyBlockTurns; ++turn)
+        whole.takeTurnUntimedBlocks();
+
+    printHeading("Full load at 48 kHz in blocks of " + std::to_string(blockSize) + ", in thread CPU time");
+    printFigure("The whole instrument", whole.percentOfCore(), "% of a core", percentLimit);
 }
 
 } // namespace vispel::bench

@@ -12,6 +12,10 @@ void reportInstanceCost(const juce::File& plugin);
 /// The plug-in under full load, which may cost `ratioLimit` times what the yardstick does.
 void reportBlockCost(const juce::File& plugin, const juce::File& yardstick, int blockSize, double ratioLimit);
 
+/// The full load in blocks so short that their fixed cost is most of what they cost, as from a host that splits its
+/// blocks at every automation point. It may cost `percentLimit` of a core.
+void reportTinyBlockCost(const juce::File& plugin, int blockSize, double percentLimit);
+
 /// Needs a display.
 void reportWindowCost();
 

@@ -30,6 +30,7 @@ int main(int argc, char** argv) try {
     bench::verifyFullLoad(host::HostedPlugin(plugin));
     bench::reportBlockCost(plugin, yardstick, 512, 1.5);
     bench::reportBlockCost(plugin, yardstick, 64, 2.5);
+    bench::reportTinyBlockCost(plugin, 1, 8);
     bench::reportWindowCost();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
