@@ -30,8 +30,10 @@ void RivlonAudioProcessor::addParameters() {
         const float defaultValue =
             ParameterRangeMap(row).toNormalised(ParameterRangeMap::storedValue(row.defaultValue));
         // The explicit range has no interval; the constructor that takes two limits would snap to hundredths.
-        addParameter(new juce::AudioParameterFloat(juce::String(row.index) + name, name,
-                                                   juce::NormalisableRange<float>(0, 1), defaultValue));
+        auto parameter = std::make_unique<juce::AudioParameterFloat>(
+            juce::String(row.index) + name, name, juce::NormalisableRange<float>(0, 1), defaultValue);
+        ownParameters[static_cast<std::size_t>(row.index)] = parameter.get();
+        addParameter(parameter.release());
     }
 }
 
@@ -117,7 +119,7 @@ void RivlonAudioProcessor::renderSlice(juce::AudioBuffer<float>& buffer, juce::R
 ParameterValues RivlonAudioProcessor::readParameters() const noexcept {
     ParameterValues values{};
     for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = usableValue(getParameters().getUnchecked(static_cast<int>(i))->getValue(), PluginParameterTable[i]);
+        values[i] = usableValue(ownParameters[i]->get(), PluginParameterTable[i]); // Its range is 0..1 already.
     return values;
 }
 

@@ -87,6 +87,8 @@ private:
     void readPresetIdentity(Bytes part);
 
     const juce::File dataFolder;
+    /// The same as the base class's list, read without a virtual call each: a block of a single sample reads them all.
+    std::array<juce::AudioParameterFloat*, PluginParameterTable.size()> ownParameters{};
     MasterSection master{PlaybackEngine::maxBlockSize};
     /// Stands in for the right channel of a host that hands us only one.
     std::vector<float> spareChannel = std::vector<float>(PlaybackEngine::maxBlockSize);
