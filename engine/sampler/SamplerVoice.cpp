@@ -161,17 +161,19 @@ float SamplerVoice::renderSteady(std::span<float> mix) noexcept {
     }
     const float gain = note.gain * std::min(level, 1.0f);
 
-    FourfoldInterpolator source(window.data(), note.position, note.increment);
-    Float4 peaks;
+    float peak = 0;
     std::size_t i = 0;
-    for (; i + Float4::laneCount <= mix.size(); i += Float4::laneCount) {
-        const Float4 values = source.next() * gain;
-        peaks = Float4::max(peaks, values);
-        (Float4::load(&mix[i]) + values).store(&mix[i]);
+    if (mix.size() >= Float4::laneCount) { // Not worth setting up for a block of a sample or two.
+        FourfoldInterpolator source(window.data(), note.position, note.increment);
+        Float4 peaks;
+        for (; i + Float4::laneCount <= mix.size(); i += Float4::laneCount) {
+            const Float4 values = source.next() * gain;
+            peaks = Float4::max(peaks, values);
+            (Float4::load(&mix[i]) + values).store(&mix[i]);
+        }
+        const auto lanes = peaks.toArray();
+        peak = std::max({lanes[0], lanes[1], lanes[2], lanes[3]});
     }
-
-    const auto lanes = peaks.toArray();
-    float peak = std::max({lanes[0], lanes[1], lanes[2], lanes[3]});
     for (; i < mix.size(); ++i) {
         const float value = interpolate(window.data(), note.position + i * note.increment) * gain;
         peak = std::max(peak, value);
