@@ -23,6 +23,9 @@ public:
     void process(std::span<const float> input, std::span<float> output) noexcept;
 
 private:
+    void processSampleBySample(std::span<float> output) const noexcept;
+    void processTapByTap(std::span<float> output) const noexcept;
+
     ReverbDelayLine<float> line;
     std::array<FractionalDelay, mostTaps> tapDelays;
     std::array<float, mostTaps> tapGains{};
