@@ -85,7 +85,8 @@ private:
     std::size_t sliceLength = 1, slicePosition = 0;
     std::size_t headSamplesDue = 0; ///< The newest input of this slice, which the head by transform has not had.
     std::size_t shortestTransformedRun = 1;
-    std::array<ReverbDelayLine<float>, 2> inputHistory; ///< Each side's recent input, for the late parts to hear.
+    std::array<ReverbDelayLine<float>, 2>
+        inputHistory; ///< Each side's recent input, for the direct head and the late parts.
     juce::AudioBuffer<float> partSound, aheadSound;
 };
 
