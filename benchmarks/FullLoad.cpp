@@ -17,7 +17,9 @@ constexpr int slotKey = MappedKey::baseKey + keysPerOctave;
 constexpr int samplesBetweenNotes = 500;
 
 int longestRoom() {
-    const auto sizeOf = [](const RoomRow& room) { return EmbeddedResources::getNamedResource(room.resource).size(); };
+    const auto sizeOf = [](const LabelledResource& room) {
+        return EmbeddedResources::getNamedResource(room.resource).size();
+    };
     return static_cast<int>(std::ranges::max_element(RoomImpulseTable, {}, sizeOf) - RoomImpulseTable.begin());
 }
 

@@ -2,19 +2,14 @@
 
 #include "engine/effects/reverb/EqualizerBand.h"
 #include "engine/storage/ByteReader.h"
+#include "resources/EmbeddedResources.h"
 
 #include <array>
 
 namespace vispel {
 
-/// A character's compiled-in form, and the name that the window gives it.
-struct ReverbCharacterRow {
-    const char* resource;
-    const char* label;
-};
-
-/// By character index, which states store.
-inline constexpr auto ReverbCharacterTable = std::to_array<ReverbCharacterRow>({
+/// Each character's compiled-in form, by character index, which states store.
+inline constexpr auto ReverbCharacterTable = std::to_array<LabelledResource>({
     {"normal_rvx", "Classic Hall"},
     {"bright_rvx", "Bright Night"},
     {"cold_rvx", "Concrete House"},

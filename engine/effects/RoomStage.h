@@ -3,6 +3,7 @@
 #include "engine/effects/DirectConvolution.h"
 #include "engine/effects/StereoBlock.h"
 #include "engine/effects/reverb/ReverbDelayLine.h"
+#include "resources/EmbeddedResources.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -11,14 +12,8 @@
 
 namespace vispel {
 
-/// A room's compiled-in response, and the name that the window gives it.
-struct RoomRow {
-    const char* resource;
-    const char* label;
-};
-
-/// By room index, which states store.
-inline constexpr auto RoomImpulseTable = std::to_array<RoomRow>({
+/// Each room's compiled-in response, by room index, which states store.
+inline constexpr auto RoomImpulseTable = std::to_array<LabelledResource>({
     {"Studio_wav", "Studio"},
     {"Bedroom_wav", "Bedroom"},
     {"Booth_wav", "Booth"},

@@ -22,7 +22,7 @@ double levelAroundDb(const test::StereoSignal& room, std::size_t centre) {
 }
 
 TEST(EmbeddedResources, HoldsTheCharactersAndTheIconAndAnswersToNoOtherName) {
-    for (const ReverbCharacterRow& character : ReverbCharacterTable)
+    for (const LabelledResource& character : ReverbCharacterTable)
         EXPECT_EQ(EmbeddedResources::getNamedResource(character.resource).size(), 108u) << character.resource;
 
     const auto png = EmbeddedResources::getNamedResource("vispel_icon_png");
