@@ -21,10 +21,5 @@ function(vispel_allow_long_vst3_blocks target)
             bufferMapper.prepare (data.numSamples);
         ${mapping}" wrapper "${wrapper}")
 
-    set(copy "${CMAKE_CURRENT_BINARY_DIR}/VST3Wrapper.cpp")
-    file(WRITE "${copy}.new" "${wrapper}")
-    file(COPY_FILE "${copy}.new" "${copy}" ONLY_IF_DIFFERENT)
-    set_source_files_properties("${module}/juce_audio_plugin_client_VST3.cpp" PROPERTIES HEADER_FILE_ONLY ON)
-    set_source_files_properties("${copy}" PROPERTIES INCLUDE_DIRECTORIES "${module}/VST3")
-    target_sources(${target} PRIVATE "${copy}")
+    vispel_compile_wrapper_copy(${target} VST3 VST3 "${wrapper}")
 endfunction()

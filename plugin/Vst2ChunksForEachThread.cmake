@@ -48,10 +48,5 @@ ${saving}" wrapper "${wrapper}")
                                { return now - chunk.second.timeMs > 2000; });
 " wrapper "${wrapper}")
 
-    set(copy "${CMAKE_CURRENT_BINARY_DIR}/VST2Wrapper.cpp")
-    file(WRITE "${copy}.new" "#include <map>\n#include <thread>\n\n${wrapper}")
-    file(COPY_FILE "${copy}.new" "${copy}" ONLY_IF_DIFFERENT)
-    set_source_files_properties("${module}/juce_audio_plugin_client_VST2.cpp" PROPERTIES HEADER_FILE_ONLY ON)
-    set_source_files_properties("${copy}" PROPERTIES INCLUDE_DIRECTORIES "${module}/VST")
-    target_sources(${target} PRIVATE "${copy}")
+    vispel_compile_wrapper_copy(${target} VST2 VST "#include <map>\n#include <thread>\n\n${wrapper}")
 endfunction()
