@@ -29,13 +29,9 @@ function(vispel_keep_vst2_chunks_for_each_thread target)
                 chunkMemoryTime = 0;
             }
 ")
-    foreach(part IN ITEMS members saving loading expiring)
-        string(FIND "${wrapper}" "${${part}}" found)
-        if(found EQUAL -1)
-            message(WARNING "This JUCE has another VST2 wrapper. Check that it survives states saved on two threads.")
-            return()
-        endif()
-    endforeach()
+    vispel_return_unless_wrapper_holds(wrapper
+        "This JUCE has another VST2 wrapper. Check that it survives states saved on two threads."
+        members saving loading expiring)
 
     string(REPLACE "${members}" "    struct HandedOutChunk { juce::MemoryBlock bytes; uint32 timeMs = 0; };
     std::map<std::thread::id, HandedOutChunk> chunksHandedOut;
