@@ -28,14 +28,28 @@ protected:
     Sequencer& sequencer = rig.sequencer;
 };
 
+/// A key of a slot in a mode, and what its pattern strikes.
+struct TriggeredCase {
+    const char* name;
+    WrapMode mode;
+    int slot;
+    double keyBeats; // Where in the song the key falls, 400 samples into its block.
+    Records strokes, oneShots;
+};
+
+/// The host has played a block; the row's key comes 400 samples into the next, and half a beat is played.
+void pressInItsBlock(SequencerRig& host, const TriggeredCase& row, int blockSize = 500) {
+    host.setMode(row.slot, row.mode);
+    host.hostPlays = true;
+    host.block();
+    host.now = 0;
+    host.songBeats = row.keyBeats - 400.0 / beat;
+    host.press(row.slot, 400);
+    host.runTo(beat / 2, blockSize);
+}
+
 TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
-    const struct {
-        const char* name;
-        WrapMode mode;
-        int slot;
-        double keyBeats; // Where in the song the key falls, 400 samples into its block.
-        Records strokes, oneShots;
-    } cases[] = {
+    const TriggeredCase cases[] = {
         {"direct: at the block's start", WrapMode::direct, 0, 5.3, {on(0)}, {on(0)}},
         {"on the beat: half the key's offset early", WrapMode::hostBeat, 0, 5, {on(200)}, {on(200)}},
         {"late, with the beat still in the block", WrapMode::hostBeat, 0, 5 + 380.0 / beat, {on(0)}, {on(0)}},
@@ -49,13 +63,7 @@ TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
     for (const auto& row : cases) {
         SequencerRig host;
         drawPatterns(host);
-        host.setMode(row.slot, row.mode);
-        host.hostPlays = true;
-        host.block();
-        host.now = 0;
-        host.songBeats = row.keyBeats - 400.0 / beat;
-        host.press(row.slot, 400);
-        host.runTo(beat / 2);
+        pressInItsBlock(host, row);
         EXPECT_EQ(host.strokes, row.strokes) << row.name;
         EXPECT_EQ(host.oneShots1, row.oneShots) << row.name;
     }
@@ -63,13 +71,7 @@ TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
 
 // As the engine plays, where each key begins a slice of its block: whatever the block, as if it were one sample long.
 TEST_F(SequencerTest, InSlicesATriggeredPatternStartsOnItsKeysOwnSample) {
-    const struct {
-        const char* name;
-        WrapMode mode;
-        int slot;
-        double keyBeats; // Where in the song the key falls, 400 samples into its block.
-        Records strokes, oneShots;
-    } cases[] = {
+    const TriggeredCase cases[] = {
         {"direct", WrapMode::direct, 0, 5.3, {on(400)}, {on(400)}},
         {"on the beat", WrapMode::hostBeat, 0, 5, {on(400)}, {on(400)}},
         {"a moment late", WrapMode::hostBeat, 0, 5 + 100.0 / beat, {on(400)}, {on(400)}},
@@ -93,13 +95,7 @@ TEST_F(SequencerTest, InSlicesATriggeredPatternStartsOnItsKeysOwnSample) {
             draw(host.sequencer.strokeLists[3], 4, {{0, 0.5f, 0.01f}}, {{0, 0.5f, 1}});
             host.sequencer.strokeLists[3].setHumanising({.delay = 0.1f});
             host.playsInSlices = true;
-            host.setMode(row.slot, row.mode);
-            host.hostPlays = true;
-            host.block();
-            host.now = 0;
-            host.songBeats = row.keyBeats - 400.0 / beat;
-            host.press(row.slot, 400);
-            host.runTo(beat / 2, blockSize);
+            pressInItsBlock(host, row, blockSize);
             EXPECT_EQ(host.strokes, row.strokes) << row.name << ", blocks of " << blockSize;
             EXPECT_EQ(host.oneShots1, row.oneShots) << row.name << ", blocks of " << blockSize;
         }
