@@ -366,7 +366,7 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
 
     // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
     // However short the note, though, what lies on the key itself is played.
-    const int lead = list.countsFromTrigger() ? lastStartOffset : static_cast<int>(std::ceil(clockLeadSamples));
+    const int lead = leadOf(list, lastStartOffset);
     const int numSamples =
         outcome.stopped ? std::max(*outcome.release - 1, outcome.start.value_or(-1) + 1) - lead : blockLength;
     if (numSamples > 0) {
@@ -404,7 +404,7 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
     // pattern may thus have begun its next pass already. With the same key it must not begin it twice.
     const int previousLead = std::exchange(lastStartOffset, *startOffset);
     const EventList& previous = strokeLists[previousSlot == noSlot ? slot : previousSlot];
-    const int lead = previous.countsFromTrigger() ? previousLead : static_cast<int>(std::ceil(clockLeadSamples));
+    const int lead = leadOf(previous, previousLead);
     const double slip = std::min(clock.toBeats(lead + *startOffset) + hostJitterBeats, maxSlipBeats);
     const bool hasRunAWhile = std::exchange(beatsSinceStart, 0) > maxSlipBeats;
     if (hasRunAWhile && distance <= slip)
@@ -439,17 +439,25 @@ void Sequencer::seek(double patternPosition) noexcept {
 }
 
 void Sequencer::seek(EventKind kind, double patternPosition) noexcept {
-    getPlayer(kind).seek(patternPosition - clock.toBeats(roundingMarginSamples));
+    getPlayer(kind).seek(justBefore(patternPosition));
 }
 
 void Sequencer::collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept {
-    from -= clock.toBeats(roundingMarginSamples);
+    from = justBefore(from);
     getPlayer(kind).getEvents(from, from + clock.toBeats(numSamples), records);
     for (EventRecord& record : records) {
         const double exact = (record.time - from) / clock.getBeatsPerSample();
         const double sample = kind == EventKind::strokes ? std::floor(exact) : std::round(exact);
         record.time = std::clamp(sample, 0.0, numSamples - 1.0);
     }
+}
+
+int Sequencer::leadOf(const EventList& list, int startOffset) const noexcept {
+    return list.countsFromTrigger() ? startOffset : static_cast<int>(std::ceil(clockLeadSamples));
+}
+
+double Sequencer::justBefore(double patternPosition) const noexcept {
+    return patternPosition - clock.toBeats(roundingMarginSamples);
 }
 
 // A pattern that is drawn to begin with the brush down does so at once, wherever the trigger has placed it.

@@ -150,6 +150,12 @@ private:
     void seek(EventKind kind, double patternPosition) noexcept;
     void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
     void beginBrush(const Outcome& outcome, double from, bool begunPass) noexcept;
+    /// How many samples ahead of its key `list` runs: by the key's own offset in its block where the list counts from
+    /// the key, and by the clock's lead where it counts from the host's beats.
+    [[nodiscard]] int leadOf(const EventList& list, int startOffset) const noexcept;
+    /// A hair before `patternPosition`, so that an event that lies exactly on a sample is not rounded to the one
+    /// before.
+    [[nodiscard]] double justBefore(double patternPosition) const noexcept;
     [[nodiscard]] EventPlayer& getPlayer(EventKind kind = EventKind::strokes) noexcept;
 
     bool consumeEnvelopeTriggers(int upToSample) noexcept;
