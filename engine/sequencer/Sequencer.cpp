@@ -10,10 +10,6 @@
 namespace vispel {
 namespace {
 
-constexpr std::size_t maxQueuedKeys = 1024;
-// Room is always left for the stop request, the start request and the host's stop.
-constexpr std::size_t maxQueuedTriggers = maxQueuedKeys + 3;
-
 // Whatever a host reports beyond these is not music.
 constexpr double minTempoBpm = 0.001, maxTempoBpm = 10000, maxHostPositionBeats = 1e9;
 
@@ -25,11 +21,6 @@ constexpr double maxSlipBeats = 0.25;
 constexpr double earlyTriggerBeats = 0.125;
 // An event that lies exactly on a sample must not be rounded down to the one before.
 constexpr double roundingMarginSamples = 1e-4;
-
-// Per sample at the default rate. The brush speeds up faster than it comes to rest.
-constexpr double modulationRise = 0.002, modulationFall = 0.001;
-// Far below hearing, and far above the denormal numbers that the fall would end in.
-constexpr float negligibleModulation = 1e-15f;
 
 constexpr float defaultStrokeVelocity = 0.5f, defaultStrokeBeats = 1.9f;
 
@@ -58,9 +49,8 @@ juce::MemoryBlock serialise(const Structure& structure) {
 } // namespace
 
 Sequencer::Sequencer() {
-    transportQueue.reserve(maxQueuedTriggers);
-    envelopeQueue.reserve(maxQueuedTriggers);
-    heldKeys.reserve(maxQueuedTriggers);
+    transportQueue.reserve(QueuedTrigger::queueCapacity);
+    heldKeys.reserve(QueuedTrigger::queueCapacity);
     oneShots1.reserve(EventPlayer::maxRecords);
     oneShots2.reserve(EventPlayer::maxRecords);
     for (EventList& list : strokeLists)
@@ -74,19 +64,18 @@ void Sequencer::prepare(double sampleRateHz) noexcept {
     heldSlotKeys = 0;
     // A host without a tempo still gets the groove at the same speed at every rate.
     clock.setBeatsPerSample(tempoBpm / 60 / sampleRate);
-    riseCoefficient = static_cast<float>(modulationRise * BeatClock::defaultRateHz / sampleRate);
-    fallCoefficient = static_cast<float>(modulationFall * BeatClock::defaultRateHz / sampleRate);
+    modulation.prepare(sampleRate, clock.getBeatsPerSample());
 }
 
 void Sequencer::queueTrigger(SlotTrigger trigger) noexcept {
-    if (transportQueue.size() < maxQueuedKeys)
+    if (transportQueue.size() < QueuedTrigger::maxKeys)
         transportQueue.push_back({trigger.on ? Action::press : Action::release, trigger.slot, trigger.sampleOffset});
     else if (!trigger.on)
         requestStop();
 }
 
 void Sequencer::queueMidiSlot(int slot, int sampleOffset) noexcept {
-    if (transportQueue.size() < maxQueuedKeys)
+    if (transportQueue.size() < QueuedTrigger::maxKeys)
         transportQueue.push_back({Action::switchToMidi, slot, sampleOffset});
 }
 
@@ -115,32 +104,15 @@ BlockEvents Sequencer::processSlice(int numSamples, const HostTransport& host, b
     if (!playing)
         runningSlot = noSlot;
 
-    stoppedAt = outcome.stoppedAt;
-    std::swap(transportQueue, envelopeQueue);
-    locateEnvelope();
+    modulation.beginSlice(transportQueue, outcome.stoppedAt, getSliceTiming());
     return {strokes.records, oneShots1, oneShots2};
-}
-
-float Sequencer::nextModulationSample() noexcept {
-    if (nextEnvelopeTrigger < envelopeQueue.size() && consumeEnvelopeTriggers(sampleCounter))
-        locateEnvelope();
-    ++sampleCounter;
-
-    envelopePosition += clock.getBeatsPerSample();
-    if (envelopePosition >= envelopeLength)
-        envelopePosition = wrapToLength(envelopePosition, envelopeLength);
-
-    const float target = brushActive ? 1 - playingEnvelope->getPlaybackValue(static_cast<float>(envelopePosition)) : 0;
-    smoothedModulation +=
-        (target - smoothedModulation) * (target > smoothedModulation ? riseCoefficient : fallCoefficient);
-    return smoothedModulation;
 }
 
 void Sequencer::restartFromMidi() noexcept {
     playing = true;
     position = 0;
-    clock.jumpTo(-clock.toBeats(sampleCounter)); // The clock stands at the start of the block.
-    locateEnvelope();
+    clock.jumpTo(-clock.toBeats(modulation.getSamplesTaken())); // The clock stands at the start of the slice.
+    modulation.locate(getSliceTiming());
 }
 
 void Sequencer::requestPatternSlot(int slot) noexcept {
@@ -219,13 +191,7 @@ int Sequencer::releaseKeysAt(int firstSample, int numSamples) noexcept {
 }
 
 void Sequencer::finishBlock() noexcept {
-    consumeEnvelopeTriggers(blockLength); // In case not all of its modulation was asked for.
-    envelopeQueue.clear();
-    nextEnvelopeTrigger = 0;
-    sampleCounter = 0;
-    if (smoothedModulation < negligibleModulation)
-        smoothedModulation = 0;
-
+    modulation.finishSlice(blockLength);
     clock.advance(blockLength);
     beatsSinceStart += clock.toBeats(blockLength);
     if (lastHostPlaying)
@@ -490,27 +456,8 @@ EventPlayer& Sequencer::getPlayer(EventKind kind) noexcept {
     return strokeLists[patternSlot].getList(kind).getPlayer();
 }
 
-bool Sequencer::consumeEnvelopeTriggers(int upToSample) noexcept {
-    const std::size_t first = nextEnvelopeTrigger;
-    while (nextEnvelopeTrigger < envelopeQueue.size() &&
-           envelopeQueue[nextEnvelopeTrigger].sampleOffset <= upToSample) {
-        const QueuedTrigger& trigger = envelopeQueue[nextEnvelopeTrigger++];
-        if (trigger.action == Action::press) {
-            envelopeSlot = trigger.slot;
-            brushActive = true;
-        } else if (trigger.action != Action::switchToMidi && trigger.sampleOffset == stoppedAt) {
-            // Only the release of the last key lets the brush go; an earlier one in the block leaves others held.
-            brushActive = false;
-        }
-    }
-    return nextEnvelopeTrigger != first;
-}
-
-void Sequencer::locateEnvelope() noexcept {
-    playingEnvelope = &envelopes[envelopeSlot];
-    envelopeLength = playingEnvelope->getPlaybackLength();
-    const double blockStart = playingEnvelope->followsHost() ? hostPosition.load() : clock.getPosition();
-    envelopePosition = playingEnvelope->wrapPosition(blockStart + clock.toBeats(sampleCounter), envelopeLength);
+BrushModulation::Timing Sequencer::getSliceTiming() const noexcept {
+    return {clock.getPosition(), hostPosition, clock.getBeatsPerSample()};
 }
 
 } // namespace vispel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sequencer/BeatClock.h"
+#include "engine/sequencer/BrushModulation.h"
 #include "engine/sequencer/BrushRecords.h"
 #include "engine/sequencer/Envelope.h"
 #include "engine/sequencer/EventList.h"
@@ -63,7 +64,7 @@ public:
     }
 
     /// Audio thread. The brush modulation of the block's next sample, 0..1.
-    [[nodiscard]] float nextModulationSample() noexcept;
+    [[nodiscard]] float nextModulationSample() noexcept { return modulation.nextSample(); }
     /// Audio thread, after the modulation sample of a key press in MIDI mode: plays on from position 0.
     void restartFromMidi() noexcept;
 
@@ -113,11 +114,7 @@ public:
 private:
     static constexpr int noSlot = -1;
 
-    enum class Action { press, release, switchToMidi, stop };
-    struct QueuedTrigger {
-        Action action;
-        int slot, sampleOffset;
-    };
+    using Action = QueuedTrigger::Action;
 
     /// What a block's triggers come to. Only the last start counts, so a pattern never starts twice in a block.
     struct Outcome {
@@ -157,9 +154,7 @@ private:
     /// before.
     [[nodiscard]] double justBefore(double patternPosition) const noexcept;
     [[nodiscard]] EventPlayer& getPlayer(EventKind kind = EventKind::strokes) noexcept;
-
-    bool consumeEnvelopeTriggers(int upToSample) noexcept;
-    void locateEnvelope() noexcept;
+    [[nodiscard]] BrushModulation::Timing getSliceTiming() const noexcept;
 
     std::atomic<bool> playing{false}, startRequest{false}, stopRequest{false};
     std::atomic<int> patternSlot{0}, envelopeSlot{0};
@@ -173,8 +168,7 @@ private:
     int blockLength = 0;
     bool lastHostPlaying = false;
 
-    std::vector<QueuedTrigger> transportQueue; // Taken whole by the next block,
-    std::vector<QueuedTrigger> envelopeQueue;  // and then sample by sample by its modulation.
+    std::vector<QueuedTrigger> transportQueue; // Taken whole by the next slice, and then handed to the modulation.
     std::vector<QueuedTrigger> heldKeys;       // The keys of the block's later slices.
     std::size_t nextHeldKey = 0;
     int heldSlotKeys = 0;
@@ -187,14 +181,7 @@ private:
     BrushRecords strokes;
     std::vector<EventRecord> oneShots1, oneShots2;
 
-    int sampleCounter = 0;
-    std::size_t nextEnvelopeTrigger = 0;
-    bool brushActive = false;
-    std::optional<int> stoppedAt; // Of the block that the envelope is playing.
-    Envelope* playingEnvelope = envelopes.data();
-    int envelopeLength = defaultPatternBeats;
-    double envelopePosition = 0;
-    float riseCoefficient = 0, fallCoefficient = 0, smoothedModulation = 0;
+    BrushModulation modulation{envelopes, envelopeSlot};
 };
 
 } // namespace vispel
