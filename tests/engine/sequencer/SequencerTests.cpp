@@ -344,6 +344,29 @@ TEST(SequencerModulation, IsTheSmoothedEnvelopeFromTheKeyToItsRelease) {
     }
 }
 
+// The brush of slot 0 rests, and slot 1's moves at full speed.
+TEST(SequencerModulation, AnotherSlotsKeyHandsTheBrushToItsEnvelopeAtTheKeysSample) {
+    for (const bool modulationTaken : {true, false}) {
+        SCOPED_TRACE(modulationTaken ? "every sample taken" : "no sample taken");
+        SequencerRig rig;
+        rig.logsModulation = modulationTaken;
+        for (const auto& [slot, level] : {std::pair{0, 1.0f}, {1, 0.0f}}) {
+            Envelope& envelope = rig.sequencer.envelopes[slot];
+            envelope.updatePoint({.y = level, .cy = level, .id = envelope.getPoints().front().id});
+        }
+        rig.press(0);
+        rig.runTo(1000);
+        rig.press(1, 100);
+        rig.block(8000);
+        rig.block();
+        EXPECT_EQ(rig.sequencer.getEnvelopeSlot(), 1);
+        if (modulationTaken) {
+            EXPECT_LT(rig.modulation[1099], 1e-6f);
+            EXPECT_GT(rig.modulation[9000 - 1], 0.99f);
+        }
+    }
+}
+
 TEST_F(SequencerTest, AnEnvelopeIsInStepWithItsStrokesWhenThePageReturnsToItsSlot) {
     sequencer.envelopes[0].setLength(4);
     for (const int slot : {0, 1})
