@@ -13,11 +13,19 @@ namespace {
 // Whatever a host reports beyond these is not music.
 constexpr double minTempoBpm = 0.001, maxTempoBpm = 10000, maxHostPositionBeats = 1e9;
 
-// Hosts round their position, so a note on the beat can seem to come this much after it.
+// Hosts round their position, so a note on the beat can seem to come this much after it. With much less, a key that
+// the host places a hair after the beat would lose the beat's hit, and the pattern would come in with the brush already
+// down. With much more, a key played clearly late would be pulled back onto the beat and strike it late, behind the
+// song, where the pattern should join in without an attack.
 constexpr double hostJitterBeats = 0.005;
 // A pattern whose position moves by more than this has jumped; up to here it has only slipped, and misses nothing.
+// With much less, each note that follows another a pass later in a host's long block would strike the pattern's first
+// beat twice, or not at all. With much more, a real jump, such as a change of mode under a playing pattern, would
+// strike everything it skips over at once, as a burst.
 constexpr double maxSlipBeats = 0.25;
-// A key pressed this near the end of the pattern is meant for its beginning: two attacks so close would be a flam.
+// A key pressed this near the end of the pattern is meant for its beginning. With much less, a key a moment early
+// would strike an attack of its own and then the downbeat's, a flam. With much more, a pickup that is played early on
+// purpose would lose its attack, and the brush would only slide in.
 constexpr double earlyTriggerBeats = 0.125;
 // An event that lies exactly on a sample must not be rounded down to the one before.
 constexpr double roundingMarginSamples = 1e-4;
@@ -354,6 +362,24 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     strokes.settle();
 }
 
+// A key of another slot comes k samples into its block, one pass after the key of the pattern that plays:
+//
+//                                 block before |  block of the key
+//   host         ------------------------------|-----------------k---------------
+//   old pattern  ===== pass n =====|=== n+1 ===|
+//                                  |<--------->|  intoPass
+//   new pattern                                |==== pass 1, from intoPass on ===
+//                                  |<---------- lead ----------->|
+//                                              |<------ k ------>|
+//
+// A pattern runs ahead of its key by its lead (`leadOf`): by the clock's lead, half the offset of the key that began
+// playing, where it counts from the host's beats, and by its key's offset in its block where it counts from the key.
+// So the old one has begun pass n + 1 that much before the new key, and the new one, played from the block's start,
+// runs k samples ahead of its own. Where the old one has struck something of its new pass already, and that part is
+// no longer than the slip (lead + k and the host's jitter), the new pattern goes on from `intoPass` instead of
+// striking its own first beat again a moment later, as a flam; where it has struck nothing, the new one begins whole.
+// A key of the same slot whose pattern stands within the slip of where the key puts it has begun that pass by itself,
+// and goes on. Played in slices, each key stands at the start of its own, and k and the lead are 0.
 Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset) noexcept {
     const int slot = patternSlot, previousSlot = std::exchange(runningSlot, slot);
     const double distance =
@@ -365,9 +391,8 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
         return Arrival::jumped;
     }
 
-    // A pattern runs ahead of its key: by the key's offset in the block where it counts from the key, and by the lead
-    // of the clock where it counts from the host's beats. When a note is followed by the next one a pass later, the
-    // pattern may thus have begun its next pass already. With the same key it must not begin it twice.
+    // When a note is followed by the next one a pass later, the pattern may have begun its next pass already. With
+    // the same key it must not begin it twice.
     const int previousLead = std::exchange(lastStartOffset, *startOffset);
     const EventList& previous = strokeLists[previousSlot == noSlot ? slot : previousSlot];
     const int lead = leadOf(previous, previousLead);
