@@ -367,6 +367,34 @@ TEST(SequencerModulation, AnotherSlotsKeyHandsTheBrushToItsEnvelopeAtTheKeysSamp
     }
 }
 
+// Slot 0's envelope rests at its ends and moves the brush at full speed from a quarter to three quarters of its beat.
+// A key of slot 1, in MIDI mode, restarts the pattern halfway through the beat.
+TEST(SequencerModulation, AKeyInMidiModeTakesTheEnvelopeBackToWhereTheClockNowStands) {
+    SequencerRig rig;
+    Sequencer& sequencer = rig.sequencer;
+    rig.setMode(1, WrapMode::midi);
+    Envelope& envelope = sequencer.envelopes[0];
+    envelope.setLength(1);
+    envelope.updatePoint({.y = 1, .cy = 1, .id = envelope.getPoints().front().id});
+    envelope.addPoint(0.25f, 0, 0.5f, 0);
+    envelope.addPoint(0.75f, 0, 0.5f, 0.5f);
+    rig.press(0);
+    rig.block();
+    sequencer.queueMidiSlot(1, 50);
+    rig.release(0, 60);
+    rig.runTo(24'000);
+
+    static_cast<void>(sequencer.processBlock(20'000, {}));
+    float modulation = 0;
+    for (int i = 0; i < 12'000; ++i)
+        modulation = sequencer.nextModulationSample();
+    ASSERT_GT(modulation, 0.99f);
+    sequencer.restartFromMidi();
+    for (int i = 0; i < 3000; ++i)
+        modulation = sequencer.nextModulationSample();
+    EXPECT_LT(modulation, 0.2f);
+}
+
 TEST_F(SequencerTest, AnEnvelopeIsInStepWithItsStrokesWhenThePageReturnsToItsSlot) {
     sequencer.envelopes[0].setLength(4);
     for (const int slot : {0, 1})
