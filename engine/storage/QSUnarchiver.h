@@ -16,6 +16,7 @@ public:
     };
 
     explicit QSUnarchiver(FileDataProvider& source) noexcept : provider(source) {}
+    ~QSUnarchiver();
 
     /// Replaces the archive held with the one that the provider has under `name`. After a failure none is held.
     bool open(const juce::String& name);
