@@ -10,8 +10,6 @@ namespace vispel {
 /// transform does, but nothing per call, so it is the cheaper way through a few samples. The caller keeps the input.
 class DirectConvolution {
 public:
-    DirectConvolution() noexcept;
-
     /// Allocates.
     void setResponse(std::span<const float> response);
 
@@ -22,12 +20,8 @@ public:
     void process(const float* input, std::span<float> output) const noexcept;
 
 private:
-    using Kernel = void (*)(const float* taps, std::size_t tapCount, const float* input, std::span<float> output);
-
     /// Oldest tap first, padded at the front with zeros to a whole number of steps of the inner loop.
     std::vector<float> reversedTaps = std::vector<float>(1);
-    /// The widest registers that the processor has; each gives the same sums.
-    Kernel convolve;
 };
 
 } // namespace vispel
