@@ -2,6 +2,8 @@
 
 #include "engine/dsp/Decibels.h"
 
+#include <utility>
+
 namespace vispel {
 namespace {
 
@@ -66,6 +68,7 @@ void ReverbProcessor::applyCharacter(const ReverbCharacter& character) noexcept 
     preDelayMs.setTarget(character.preDelayMs);
     preEqSettings = character.preEq;
     postEqSettings = character.postEq;
+    eqSettingsArrived = true;
     diffusion.setTarget(character.diffusion);
     spread.setTarget(character.spread);
     dampingHz.setTarget(character.dampingHz);
@@ -146,8 +149,11 @@ void ReverbProcessor::process(StereoBlock block) noexcept {
         applyType();
     if (preDelayMs.isRamping() && !preDelay.isFading())
         fadeToPreDelayTarget();
-    preEq.setSettings(preEqSettings);
-    postEq.setSettings(postEqSettings);
+    // Only a new character moves the bands; handing them the same settings again would change nothing.
+    if (std::exchange(eqSettingsArrived, false)) {
+        preEq.setSettings(preEqSettings);
+        postEq.setSettings(postEqSettings);
+    }
 
     // The settings hold still for a whole run, so while one of them glides a run is a single sample.
     for (std::size_t start = 0; start < block.size();) {

@@ -75,6 +75,7 @@ private:
     SmoothedGain preDelayMs, decaySeconds, dampingHz, spread, modRateHz;
     SmoothedGain modDepth{0.25f}, diffusion{1}, earlyLateMix{0.5f};
     EqualizerBand::Settings preEqSettings, postEqSettings;
+    bool eqSettingsArrived = true; ///< The bands have yet to be given them.
     std::size_t reverbType = 0, appliedType = 0;
 };
 
