@@ -25,6 +25,10 @@ constexpr float outputDiffuserSeconds = 0.00938f, outputDiffuserCoefficient = -0
 // steady noise at -8.4 to +1.2 dB of its own level, and every preset's balance of dry sound and reverb rests on it.
 constexpr float halfPower = 0.707f, outputGain = 1.1f;
 
+// A block shorter than this is heard from a run sounded ahead. Longer ones cost little more a sample than a whole run,
+// and the slowest of them would only grow by sounding a whole run at once.
+constexpr std::size_t longestBlockHeardAhead = 31;
+
 } // namespace
 
 ReverbProcessor::ReverbProcessor(float initialPreDelayMs, float initialDecaySeconds, float initialDampingHz,
@@ -36,6 +40,7 @@ ReverbProcessor::ReverbProcessor(float initialPreDelayMs, float initialDecaySeco
       modRateHz(initialModRateHz) {}
 
 void ReverbProcessor::prepare(float sampleRateHz) {
+    catchUp();
     sampleRate = sampleRateHz;
     preDelay.prepare(longestPreDelaySeconds * sampleRate, preDelayMs.getTarget() / 1000 * sampleRate);
     preEq.prepare(sampleRate);
@@ -53,6 +58,7 @@ void ReverbProcessor::prepare(float sampleRateHz) {
 }
 
 void ReverbProcessor::reset() noexcept {
+    catchUp();
     preDelay.reset();
     preEq.reset();
     postEq.reset();
@@ -145,6 +151,10 @@ void ReverbProcessor::setModDepth(float depth) noexcept {
 }
 
 void ReverbProcessor::process(StereoBlock block) noexcept {
+    if (block.size() <= longestBlockHeardAhead && !bringsNewSettings())
+        return processAhead(block);
+    catchUp();
+
     if (reverbType != appliedType)
         applyType();
     if (preDelayMs.isRamping() && !preDelay.isFading())
@@ -168,6 +178,11 @@ bool ReverbProcessor::isGliding() const noexcept {
            modDepth.isRamping() || diffusion.isRamping() || earlyLateMix.isRamping();
 }
 
+bool ReverbProcessor::bringsNewSettings() const noexcept {
+    // A pre-delay that waits for the running fade to end would have to know how far the fade has come by each block.
+    return reverbType != appliedType || preDelayMs.isRamping() || eqSettingsArrived || isGliding();
+}
+
 void ReverbProcessor::advanceNetworkSettings() noexcept {
     if (decaySeconds.isRamping())
         setDecay(decaySeconds.nextValue());
@@ -179,33 +194,108 @@ void ReverbProcessor::advanceNetworkSettings() noexcept {
         setModDepth(modDepth.nextValue());
 }
 
-void ReverbProcessor::processRun(StereoBlock run) noexcept {
-    advanceNetworkSettings();
+ReverbProcessor::RunSettings ReverbProcessor::nextRunSettings() noexcept {
     const bool spreadMoves = spread.isRamping();
-    const float spreadNow = spread.nextValue(), diffusionNow = diffusion.nextValue();
+    const RunSettings settings{spread.nextValue(), diffusion.nextValue(), earlyLateMix.nextValue()};
     if (spreadMoves)
-        updateEarlyGains(spreadNow);
-
-    preDelay.process(run);
-    preEq.process(run);
-    reverberate(left, run.left, diffusionNow);
-    reverberate(right, run.right, diffusionNow);
-    postEq.process(run);
-    mix(run, earlyLateMix.nextValue(), spreadNow);
+        updateEarlyGains(settings.spread);
+    return settings;
 }
 
-/// Replaces the run by its tail, and leaves its early reflections in the side.
-void ReverbProcessor::reverberate(Side& side, std::span<float> run, float diffusionNow) noexcept {
-    const auto reflections = std::span{side.reflections}.first(run.size());
-    side.early.process(run, reflections);
+void ReverbProcessor::processRun(StereoBlock run) noexcept {
+    advanceNetworkSettings();
+    const RunSettings settings = nextRunSettings();
+    const StereoBlock output{std::span{ahead.left}.first(run.size()), std::span{ahead.right}.first(run.size())};
+    sound(output, settings);
+    listen(run, settings);
+    std::copy_n(output.left.begin(), run.size(), run.left.begin());
+    std::copy_n(output.right.begin(), run.size(), run.right.begin());
+}
 
-    std::array<float, longestReverbRun> diffused;
-    side.inputDiffuser.process(reflections, std::span{diffused}.first(run.size()));
-    for (std::size_t i = 0; i < run.size(); ++i)
-        run[i] = run[i] * (1 - diffusionNow) + diffused[i] * diffusionNow;
+void ReverbProcessor::processAhead(StereoBlock block) noexcept {
+    for (std::size_t start = 0; start < block.size();) {
+        if (ahead.length == 0)
+            soundAhead();
+        const std::size_t count = std::min(block.size() - start, ahead.length - ahead.handedOn);
+        const StereoBlock part = block.subBlock(start, count);
+        std::copy_n(part.left.begin(), count, ahead.inputLeft.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn));
+        std::copy_n(part.right.begin(), count, ahead.inputRight.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn));
+        std::copy_n(ahead.left.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn), count, part.left.begin());
+        std::copy_n(ahead.right.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn), count, part.right.begin());
+        start += count;
+        if ((ahead.handedOn += count) == ahead.length) {
+            listen({std::span{ahead.inputLeft}.first(ahead.length), std::span{ahead.inputRight}.first(ahead.length)},
+                   ahead.settings);
+            ahead.length = ahead.handedOn = 0;
+        }
+    }
+}
 
-    side.combs.process(run);
-    side.outputDiffuser.process(run, run);
+void ReverbProcessor::soundAhead() noexcept {
+    ahead.mark = mark();
+    ahead.settings = nextRunSettings(); // Which nothing glides to, so they are the targets, and stay so.
+    ahead.length = longestReverbRun;
+    sound({ahead.left, ahead.right}, ahead.settings);
+}
+
+void ReverbProcessor::catchUp() noexcept {
+    if (ahead.length == 0)
+        return;
+    // Sounding the part that was handed on once more puts the network where it would stand had it sounded no more.
+    rewindTo(ahead.mark);
+    const std::size_t count = std::exchange(ahead.handedOn, 0);
+    ahead.length = 0;
+    if (count == 0)
+        return;
+    sound({std::span{ahead.left}.first(count), std::span{ahead.right}.first(count)}, ahead.settings);
+    listen({std::span{ahead.inputLeft}.first(count), std::span{ahead.inputRight}.first(count)}, ahead.settings);
+}
+
+void ReverbProcessor::sound(StereoBlock output, const RunSettings& settings) noexcept {
+    soundSide(left, output.left);
+    soundSide(right, output.right);
+    postEq.process(output);
+    mix(output, settings.lateShare, settings.spread);
+}
+
+/// The tail in `output`, and the early reflections in the side.
+void ReverbProcessor::soundSide(Side& side, std::span<float> output) noexcept {
+    const auto reflections = std::span{side.reflections}.first(output.size());
+    side.early.echo(reflections);
+    side.inputDiffuser.process(reflections, std::span{side.diffused}.first(output.size()));
+    side.combs.sound(output);
+    side.outputDiffuser.process(output, output);
+}
+
+void ReverbProcessor::listen(StereoBlock input, const RunSettings& settings) noexcept {
+    preDelay.process(input);
+    preEq.process(input);
+    for (auto [side, run] : {std::pair{&left, input.left}, std::pair{&right, input.right}}) {
+        side->early.write(run);
+        for (std::size_t i = 0; i < run.size(); ++i)
+            run[i] = run[i] * (1 - settings.diffusion) + side->diffused[i] * settings.diffusion;
+        side->combs.feed(run);
+    }
+}
+
+ReverbProcessor::Mark ReverbProcessor::mark() const noexcept {
+    return {.postEq = postEq,
+            .leftInputDiffuser = left.inputDiffuser.mark(),
+            .leftOutputDiffuser = left.outputDiffuser.mark(),
+            .rightInputDiffuser = right.inputDiffuser.mark(),
+            .rightOutputDiffuser = right.outputDiffuser.mark(),
+            .leftCombs = left.combs.mark(),
+            .rightCombs = right.combs.mark()};
+}
+
+void ReverbProcessor::rewindTo(const Mark& earlier) noexcept {
+    postEq = earlier.postEq;
+    left.inputDiffuser.rewindTo(earlier.leftInputDiffuser);
+    left.outputDiffuser.rewindTo(earlier.leftOutputDiffuser);
+    right.inputDiffuser.rewindTo(earlier.rightInputDiffuser);
+    right.outputDiffuser.rewindTo(earlier.rightOutputDiffuser);
+    left.combs.rewindTo(earlier.leftCombs);
+    right.combs.rewindTo(earlier.rightCombs);
 }
 
 void ReverbProcessor::mix(StereoBlock late, float lateShare, float width) const noexcept {

@@ -49,7 +49,29 @@ private:
         MultiTapDelay early;
         Diffuser inputDiffuser, outputDiffuser;
         CombBank combs;
-        std::array<float, longestReverbRun> reflections{};
+        std::array<float, longestReverbRun> reflections{}, diffused{};
+    };
+
+    /// The settings that a run hears, which hold still for all of it.
+    struct RunSettings {
+        float spread, diffusion, lateShare;
+    };
+
+    /// Where the network stood before it sounded a run, apart from what only its input moves.
+    struct Mark {
+        EqualizerBand postEq;
+        std::size_t leftInputDiffuser, leftOutputDiffuser, rightInputDiffuser, rightOutputDiffuser;
+        CombBank::Mark leftCombs, rightCombs;
+    };
+
+    /// A run that has been sounded before its input came. Every path through the network is longer than a run, so the
+    /// sound of a whole run hangs only on what came before it, and a block of a few samples hands on that much of it
+    /// and keeps its input until the run is full. The network then pays for a run only once a run.
+    struct Ahead {
+        std::array<float, longestReverbRun> left{}, right{}, inputLeft{}, inputRight{};
+        std::size_t length = 0, handedOn = 0;
+        RunSettings settings{};
+        Mark mark;
     };
 
     void applyType() noexcept;
@@ -62,10 +84,26 @@ private:
     void setModDepth(float depth) noexcept;
 
     [[nodiscard]] bool isGliding() const noexcept;
+    /// Whether the next block brings a setting that a run sounded ahead did not hear.
+    [[nodiscard]] bool bringsNewSettings() const noexcept;
     void advanceNetworkSettings() noexcept;
+    [[nodiscard]] RunSettings nextRunSettings() noexcept;
     void processRun(StereoBlock run) noexcept;
-    static void reverberate(Side& side, std::span<float> run, float diffusionNow) noexcept;
+
+    void processAhead(StereoBlock block) noexcept;
+    void soundAhead() noexcept;
+    /// Takes in the input of the run sounded ahead so far, and lets the rest of it go.
+    void catchUp() noexcept;
+
+    /// What the network gives for the next run, which is as long as `output`.
+    void sound(StereoBlock output, const RunSettings& settings) noexcept;
+    static void soundSide(Side& side, std::span<float> output) noexcept;
     void mix(StereoBlock late, float lateShare, float width) const noexcept;
+    /// Takes in the input of the run that `sound` gave, and uses it up.
+    void listen(StereoBlock input, const RunSettings& settings) noexcept;
+
+    [[nodiscard]] Mark mark() const noexcept;
+    void rewindTo(const Mark& earlier) noexcept;
 
     float sampleRate = 0;
     CrossfadeDelay preDelay;
@@ -77,6 +115,7 @@ private:
     EqualizerBand::Settings preEqSettings, postEqSettings;
     bool eqSettingsArrived = true; ///< The bands have yet to be given them.
     std::size_t reverbType = 0, appliedType = 0;
+    Ahead ahead;
 };
 
 } // namespace vispel

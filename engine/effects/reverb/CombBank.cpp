@@ -64,17 +64,36 @@ void CombBank::setModDepth(float depth) noexcept {
                            load(side == Side::left ? leftDepthOffsets : rightDepthOffsets));
 }
 
-void CombBank::process(std::span<float> run) noexcept {
-    const auto sums = std::span{laneSums}.first(run.size());
+void CombBank::sound(std::span<float> output) noexcept {
+    const auto sums = std::span{laneSums}.first(output.size());
     std::fill(sums.begin(), sums.end(), Float4::zero());
     for (auto& comb : std::span{combs}.first(combCount))
-        comb.process(run, sums);
-    modulatedComb.process(run, sums);
+        comb.sound(sums);
+    modulatedComb.sound(sums);
 
     // With alternating signs, the bass that all loops share cancels instead of piling up.
     const Float4 gains = lateGain * Float4{1, -1, 1, -1};
-    for (std::size_t i = 0; i < run.size(); ++i)
-        run[i] = Float4::horizontalSum(sums[i] * gains).first();
+    for (std::size_t i = 0; i < output.size(); ++i)
+        output[i] = Float4::horizontalSum(sums[i] * gains).first();
+}
+
+void CombBank::feed(std::span<const float> input) noexcept {
+    for (auto& comb : std::span{combs}.first(combCount))
+        comb.feed(input);
+    modulatedComb.feed(input);
+}
+
+CombBank::Mark CombBank::mark() const noexcept {
+    Mark mark{.combs = {}, .modulatedComb = modulatedComb.mark()};
+    for (std::size_t k = 0; k < combCount; ++k)
+        mark.combs[k] = combs[k].mark();
+    return mark;
+}
+
+void CombBank::rewindTo(const Mark& earlier) noexcept {
+    for (std::size_t k = 0; k < combCount; ++k)
+        combs[k].rewindTo(earlier.combs[k]);
+    modulatedComb.rewindTo(earlier.modulatedComb);
 }
 
 } // namespace vispel

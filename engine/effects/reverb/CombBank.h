@@ -24,7 +24,19 @@ public:
     /// 0..1
     void setModDepth(float depth) noexcept;
 
-    void process(std::span<float> run) noexcept;
+    /// The tail of the next `output.size()` samples, which hangs only on what the loops hold already.
+    void sound(std::span<float> output) noexcept;
+    /// Takes in as many samples as the last `sound` gave.
+    void feed(std::span<const float> input) noexcept;
+
+    /// What `sound` moves and `feed` does not.
+    struct Mark {
+        std::array<DampedComb::Mark, combSeconds.size()> combs;
+        ModulatedComb::Mark modulatedComb;
+    };
+    [[nodiscard]] Mark mark() const noexcept;
+    /// Back to where `mark` was taken, before a `sound` of which nothing has been fed yet.
+    void rewindTo(const Mark& earlier) noexcept;
 
 private:
     Side side;

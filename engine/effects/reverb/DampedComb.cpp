@@ -39,31 +39,40 @@ DampedComb::Taps DampedComb::tapsAt(std::size_t extraDelay) const noexcept {
     return taps;
 }
 
-template <typename Feed>
-void DampedComb::circulate(std::size_t count, Feed feed) noexcept {
-    // In locals, which stay in registers while the line is written.
+void DampedComb::circulate(std::size_t count) noexcept {
+    // In locals, which stay in registers.
     const Float4 older = (1 + coefficient) * fraction, newer = (1 + coefficient) * (1 - fraction);
-    const Float4 pole = -coefficient, gain = feedback;
+    const Float4 pole = -coefficient;
     Float4 previous = behind, y = state;
 
     const Taps taps = tapsAt(0);
-    Float4* written = line.next();
     for (std::size_t i = 0; i < count; ++i) {
         const Float4 delayed = read(taps, i);
         y = newer * delayed + older * previous + pole * y;
         previous = delayed;
-        written[i] = feed(i, y, gain);
+        outputs[i] = y;
     }
-    line.advance(count);
     behind = previous;
     state = y;
 }
 
-void DampedComb::process(std::span<const float> input, std::span<Float4> sum) noexcept {
-    circulate(input.size(), [=](std::size_t i, Float4 y, Float4 gain) {
-        sum[i] += y;
-        return gain * (y + input[i]);
-    });
+template <typename GoesBack>
+void DampedComb::feedBack(std::span<const float> input, GoesBack goesBack) noexcept {
+    const Float4 gain = feedback;
+    Float4* written = line.next();
+    for (std::size_t i = 0; i < input.size(); ++i)
+        written[i] = goesBack(outputs[i], input[i], gain);
+    line.advance(input.size());
+}
+
+void DampedComb::sound(std::span<Float4> sum) noexcept {
+    circulate(sum.size());
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        sum[i] += outputs[i];
+}
+
+void DampedComb::feed(std::span<const float> input) noexcept {
+    feedBack(input, [](Float4 output, float in, Float4 gain) { return gain * (output + in); });
 }
 
 void ModulatedComb::prepare(float sampleRateHz, float longestDelay, float greatestDepth) {
@@ -71,9 +80,13 @@ void ModulatedComb::prepare(float sampleRateHz, float longestDelay, float greate
     DampedComb::prepare(sampleRateHz, longestDelay, tapReach);
 }
 
-void ModulatedComb::process(std::span<const float> input, std::span<Float4> sum) noexcept {
+void ModulatedComb::sound(std::span<Float4> sum) noexcept {
     addWanderingTaps(sum);
-    circulate(input.size(), [=](std::size_t i, Float4 y, Float4 gain) { return gain * y + input[i]; });
+    circulate(sum.size());
+}
+
+void ModulatedComb::feed(std::span<const float> input) noexcept {
+    feedBack(input, [](Float4 output, float in, Float4 gain) { return gain * output + in; });
 }
 
 void ModulatedComb::addWanderingTaps(std::span<Float4> sum) noexcept {

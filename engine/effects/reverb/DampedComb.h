@@ -24,16 +24,32 @@ public:
     void setDecay(float seconds) noexcept;
     void setDamping(Float4 newCoefficient) noexcept { coefficient = newCoefficient; }
 
-    /// Adds the four loops to the lanes of `sum`, which is as long as `input`.
-    void process(std::span<const float> input, std::span<Float4> sum) noexcept;
+    /// Adds the four loops' next `sum.size()` outputs to its lanes. Every loop is longer than a run, so they hang only
+    /// on what the loops hold already; `feed` takes in the input that goes with them.
+    void sound(std::span<Float4> sum) noexcept;
+    /// Takes in as many samples as the last `sound` gave.
+    void feed(std::span<const float> input) noexcept;
+
+    /// The loops' state apart from their lines, which `sound` moves and `feed` does not.
+    struct Mark {
+        Float4 behind, state;
+    };
+    [[nodiscard]] Mark mark() const noexcept { return {behind, state}; }
+    /// Back to where `mark` was taken, before a `sound` of which nothing has been fed yet.
+    void rewindTo(const Mark& earlier) noexcept {
+        behind = earlier.behind;
+        state = earlier.state;
+    }
 
 protected:
     /// Where each lane reads.
     using Taps = std::array<const Float4*, Float4::laneCount>;
 
-    /// Runs the loops for `count` samples. `feed(i, output, feedback)` says what goes back into them.
-    template <typename Feed>
-    void circulate(std::size_t count, Feed feed) noexcept;
+    /// Runs the loops for `count` samples, and keeps their outputs for `feedBack`.
+    void circulate(std::size_t count) noexcept;
+    /// Writes `goesBack(output, input, feedback)` into the loops for as many samples as `circulate` ran.
+    template <typename GoesBack>
+    void feedBack(std::span<const float> input, GoesBack goesBack) noexcept;
 
     [[nodiscard]] Taps tapsAt(std::size_t extraDelay) const noexcept;
 
@@ -45,7 +61,8 @@ private:
     ReverbDelayLine<Float4> line;
     float rate = 0;
     Float4 delay, fraction, coefficient, feedback;
-    Float4 behind, state; // The last frame read, and the last output.
+    Float4 behind, state;                         // The last frame read, and the last output.
+    std::array<Float4, longestReverbRun> outputs; // Of the last run, until they are fed back.
 };
 
 /// A comb that is heard through a slowly wandering tap, which keeps the tail from ringing like metal.
@@ -59,11 +76,22 @@ public:
     using DampedComb::setDecay;
     using DampedComb::setDelay;
 
+    struct Mark {
+        DampedComb::Mark loop;
+        SineLfo lfo;
+    };
+    [[nodiscard]] Mark mark() const noexcept { return {DampedComb::mark(), lfo}; }
+    void rewindTo(const Mark& earlier) noexcept {
+        DampedComb::rewindTo(earlier.loop);
+        lfo = earlier.lfo;
+    }
+
     void setModRate(Float4 rateHz, float sampleRateHz) noexcept { lfo.setRate(rateHz, sampleRateHz); }
     void setDepth(Float4 samples) noexcept { depth = samples; }
 
-    /// Adds the four taps to the lanes of `sum`, which is as long as `input`.
-    void process(std::span<const float> input, std::span<Float4> sum) noexcept;
+    /// As a fixed comb does, but what is heard are the wandering taps.
+    void sound(std::span<Float4> sum) noexcept;
+    void feed(std::span<const float> input) noexcept;
 
 private:
     void addWanderingTaps(std::span<Float4> sum) noexcept;

@@ -31,6 +31,10 @@ public:
         line.advance(input.size());
     }
 
+    /// Where it stands, to come back to with `rewindTo`; what it gave since is given again alike.
+    [[nodiscard]] std::size_t mark() const noexcept { return line.position(); }
+    void rewindTo(std::size_t position) noexcept { line.rewindTo(position); }
+
 private:
     ReverbDelayLine<float> line;
     FractionalDelay delay;

@@ -13,12 +13,11 @@ constexpr std::size_t shortestTapByTapRun = 8;
 
 } // namespace
 
-void MultiTapDelay::process(std::span<const float> input, std::span<float> output) noexcept {
+void MultiTapDelay::echo(std::span<float> output) const noexcept {
     if (output.size() < shortestTapByTapRun)
         processSampleBySample(output);
     else
         processTapByTap(output);
-    line.write(input);
 }
 
 // Both add the taps to each sample in the same order, so they give the same sums.

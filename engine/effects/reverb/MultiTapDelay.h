@@ -19,8 +19,11 @@ public:
     void setTapDelay(std::size_t tap, float delay) noexcept { tapDelays[tap] = delay; }
     void setTapGain(std::size_t tap, float gain) noexcept { tapGains[tap] = gain; }
 
-    /// `output` is as long as `input`, and apart from it.
-    void process(std::span<const float> input, std::span<float> output) noexcept;
+    /// The echoes of the next `output.size()` samples. Every tap lies further back than a run, so they hang only on
+    /// what the line holds already.
+    void echo(std::span<float> output) const noexcept;
+    /// Takes in as many samples as the last `echo` gave.
+    void write(std::span<const float> input) noexcept { line.write(input); }
 
 private:
     void processSampleBySample(std::span<float> output) const noexcept;

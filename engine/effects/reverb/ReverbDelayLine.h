@@ -45,6 +45,12 @@ public:
         }
     }
 
+    /// Where the next run goes, to come back to with `rewindTo`.
+    [[nodiscard]] std::size_t position() const noexcept { return writeIndex; }
+
+    /// Goes back to a position of at most a run ago. The frames written since are to be written again.
+    void rewindTo(std::size_t earlierPosition) noexcept { writeIndex = earlierPosition; }
+
     void write(std::span<const Frame> run) noexcept {
         std::copy(run.begin(), run.end(), next());
         advance(run.size());
