@@ -5,6 +5,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <tuple>
 #include <utility>
@@ -17,6 +18,7 @@ using juce::dsp::Convolution;
 // The start of a response is convolved at every call, for zero latency; the rest in long and far cheaper partitions,
 // each of which is multiplied with the input once a partition's length of it has come.
 constexpr int partitionSamples = 1024;
+constexpr auto partitionLength = static_cast<std::size_t>(partitionSamples);
 constexpr Convolution::Latency headPartitioning{.latencyInSamples = 0};
 constexpr Convolution::Latency latePartitioning{.latencyInSamples = partitionSamples};
 
@@ -24,6 +26,17 @@ constexpr Convolution::Latency latePartitioning{.latencyInSamples = partitionSam
 constexpr int shortestSlice = 64, longestSlice = 512;
 // Fewer samples than this share of a slice are cheaper to convolve with the head directly, sample by sample.
 constexpr std::size_t directRunsPerSlice = 8;
+// While runs of a few samples come, the head past its first block is worked out a block ahead, by transform. After a
+// block with this many such runs, the next block does so, which costs about as much as a few such runs do without it.
+constexpr std::size_t headBlockSamples = 64;
+constexpr int shortRunsForHeadRest = 4;
+
+// The late parts multiply their partitions a third and two thirds of the way through each partition of the input, and
+// the sampler's own longest work falls at its start. The rest of the early stretch does the most of its work at this
+// point, and the rest half a partition on, which at no slice length shares a slice with the late parts' or the
+// sampler's.
+constexpr std::int64_t earlyRestPhase = 960;
+constexpr std::int64_t noBlock = std::numeric_limits<std::int64_t>::min();
 
 // Room for the loads. A reset posts to the loader too, but only an empty message, which may be dropped.
 constexpr int loaderQueueLength = 32;
@@ -135,7 +148,7 @@ void RoomStage::prepare(double sampleRateHz, int maximumBlockSize) {
         static_cast<std::size_t>(juce::nextPowerOfTwo(std::clamp(maximumBlockSize, shortestSlice, longestSlice)));
     shortestTransformedRun = sliceLength / directRunsPerSlice;
     const juce::dsp::ProcessSpec spec{sampleRateHz, static_cast<juce::uint32>(sliceLength), 2};
-    std::size_t longestDelay = 0, headReach = 0;
+    std::size_t longestDelay = 0, headReach = 0, headRestReach = 0, earlyRestReach = 0;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         Room& room = rooms[i];
         auto response = resampled(decodeResponse(RoomImpulseTable[i].resource), sampleRateHz);
@@ -146,25 +159,46 @@ void RoomStage::prepare(double sampleRateHz, int maximumBlockSize) {
             for (auto& late : room.late)
                 late.convolution = std::make_unique<Convolution>(latePartitioning, loader);
         }
+        const auto earlyRest = stretchOf(response, bounds[1], bounds[2]);
         auto head = stretchOf(response, 0, bounds[1]);
         for (std::size_t side = 0; side < room.directHead.size(); ++side) {
             const int channel = std::min(static_cast<int>(side), head.getNumChannels() - 1);
-            room.directHead[side].setResponse({head.getReadPointer(channel), static_cast<std::size_t>(bounds[1])});
+            const std::span<const float> taps{head.getReadPointer(channel), static_cast<std::size_t>(bounds[1])};
+            const auto startLength = std::min(taps.size(), headBlockSamples);
+            room.directHead[side].setResponse(taps);
+            room.directHeadStart[side].setResponse(taps.first(startLength));
+            room.headRest[side].setResponse(headBlockSamples, taps.subspan(startLength));
+            const int earlyChannel = std::min(static_cast<int>(side), earlyRest.getNumChannels() - 1);
+            room.earlyRest[side].setResponse(partitionLength, {earlyRest.getReadPointer(earlyChannel),
+                                                               static_cast<std::size_t>(bounds[2] - bounds[1])});
         }
         headReach = std::max(headReach, room.directHead[0].reach());
+        headRestReach = std::max(headRestReach, room.headRest[0].reachInBlocks());
+        earlyRestReach = std::max(earlyRestReach, room.earlyRest[0].reachInBlocks());
         load(*room.head, std::move(head), spec);
         for (std::size_t part = 0; part < room.late.size(); ++part) {
             LatePart& late = room.late[part];
-            load(*late.convolution, stretchOf(response, bounds[part + 1], bounds[part + 2]), spec);
-            late.inputDelay = static_cast<std::size_t>(std::max(bounds[part + 1] - partitionSamples, 0));
+            const auto [start, end] = std::pair{bounds[part + 2], bounds[part + 3]};
+            load(*late.convolution, stretchOf(response, start, end), spec);
+            late.inputDelay = static_cast<std::size_t>(std::max(start - partitionSamples, 0));
             late.isAhead = late.inputDelay >= sliceLength;
-            late.isSilent = bounds[part + 2] <= bounds[part + 1];
+            late.isSilent = end <= start;
             longestDelay = std::max(longestDelay, late.inputDelay);
         }
     }
-    // The direct way reads a head's length and a slice in one piece; the late parts a slice.
+    // The direct way reads a head's length and a slice in one piece, and the head by transform catches up on up to a
+    // head's length and two slices. The late parts read a slice. The rests of the head and of the early stretch read
+    // windows of two blocks, and the early stretch's first window begins a partition before the input does.
+    const std::size_t catchUpReach = headReach + 2 * sliceLength, windowReach = 3 * partitionLength + sliceLength;
     for (auto& side : inputHistory)
-        side.resize(std::max(longestDelay, headReach) + sliceLength, headReach + sliceLength);
+        side.resize(std::max({longestDelay, catchUpReach, windowReach}) + sliceLength,
+                    std::max(headReach + sliceLength, windowReach));
+    for (std::size_t side = 0; side < 2; ++side) {
+        headRestInput[side].prepare(headBlockSamples, headRestReach);
+        headRestSound[side].assign(headBlockSamples, 0.0f);
+        earlyRestInput[side].prepare(partitionLength, earlyRestReach);
+        earlyRestSound[side].assign(partitionLength, 0.0f);
+    }
     partSound.setSize(2, static_cast<int>(sliceLength));
     aheadSound.setSize(2 * static_cast<int>(std::tuple_size_v<decltype(Room::late)>), static_cast<int>(sliceLength));
     reset();
@@ -186,14 +220,25 @@ void RoomStage::startFromSilence(Room& room) noexcept {
     for (auto& side : inputHistory)
         side.reset();
     slicePosition = headSamplesDue = 0;
+    heardSamples = 0;
+    for (auto& side : headRestInput)
+        side.reset();
+    headRestBlock = -1;
+    shortRunsInBlock = 0;
+    headRestIsReady = false;
+    for (std::size_t side = 0; side < 2; ++side) {
+        earlyRestInput[side].reset();
+        room.earlyRest[side].reset();
+    }
+    earlyRestBlock = earlyRestAheadBlock = noBlock;
     partSound.clear();
     juce::dsp::AudioBlock<float> silence{partSound};
     for (std::size_t part = 0; part < room.late.size(); ++part) {
-        // Fed some silence first, each staggered part comes to the end of a partition at its own point between the
-        // early stretch's, so that no two multiply their long partitions in one call.
+        // Fed some silence first, each late part comes to the end of a partition at its own point between the early
+        // stretch's, so that no two multiply their long partitions in one call.
         Convolution& late = *room.late[part].convolution;
         late.reset();
-        const auto lagSamples = static_cast<int>(partitionSamples * part / room.late.size());
+        const auto lagSamples = static_cast<int>(partitionSamples * (part + 1) / (room.late.size() + 1));
         for (int fed = 0; fed < lagSamples; fed += static_cast<int>(sliceLength)) {
             auto slice = silence.getSubBlock(0, std::min(sliceLength, static_cast<std::size_t>(lagSamples - fed)));
             late.process(juce::dsp::ProcessContextReplacing{slice});
@@ -216,6 +261,7 @@ void RoomStage::processChunk(Room& room, StereoBlock chunk) noexcept {
         convolveHeadDirectly(room, chunk);
         headSamplesDue += chunk.size();
     }
+    addEarlyRest(room, chunk);
 
     for (std::size_t part = 0; part < room.late.size(); ++part) {
         const LatePart& late = room.late[part];
@@ -237,10 +283,9 @@ void RoomStage::processChunk(Room& room, StereoBlock chunk) noexcept {
     }
 
     slicePosition += chunk.size();
-    if (slicePosition == sliceLength) {
-        catchUpHead(room, 0);
+    heardSamples += static_cast<std::int64_t>(chunk.size());
+    if (slicePosition == sliceLength)
         slicePosition = 0;
-    }
 }
 
 void RoomStage::convolveAhead(Room& room) noexcept {
@@ -257,22 +302,107 @@ void RoomStage::convolveAhead(Room& room) noexcept {
     }
 }
 
-void RoomStage::convolveHeadDirectly(const Room& room, StereoBlock chunk) noexcept {
+void RoomStage::convolveHeadDirectly(Room& room, StereoBlock chunk) noexcept {
+    constexpr auto blockLength = static_cast<std::int64_t>(headBlockSamples);
+    const std::int64_t inputEnd = heardSamples + static_cast<std::int64_t>(chunk.size());
+    for (std::size_t start = 0; start < chunk.size();) {
+        const std::int64_t position = heardSamples + static_cast<std::int64_t>(start);
+        const auto offset = static_cast<std::size_t>(position % blockLength);
+        const std::size_t count = std::min(chunk.size() - start, headBlockSamples - offset);
+        const std::size_t newer = chunk.size() - start; // How far the piece starts from the end of the input.
+        const bool restIsReady = headRestIsReadyFor(room, position / blockLength, inputEnd);
+        for (std::size_t side = 0; side < inputHistory.size(); ++side) {
+            const auto piece = (side == 0 ? chunk.left : chunk.right).subspan(start, count);
+            const DirectConvolution& direct = restIsReady ? room.directHeadStart[side] : room.directHead[side];
+            direct.process(inputHistory[side].past(direct.reach() + newer), piece);
+            if (restIsReady)
+                juce::FloatVectorOperations::add(piece.data(), headRestSound[side].data() + offset,
+                                                 static_cast<int>(count));
+        }
+        start += count;
+    }
+}
+
+bool RoomStage::headRestIsReadyFor(Room& room, std::int64_t block, std::int64_t inputEnd) noexcept {
+    if (block != headRestBlock) {
+        const bool blockBeforeWasShort = block == headRestBlock + 1 && shortRunsInBlock >= shortRunsForHeadRest;
+        headRestBlock = block;
+        shortRunsInBlock = 0;
+        headRestIsReady = blockBeforeWasShort;
+        if (headRestIsReady)
+            workOutHeadRest(room, block, inputEnd);
+    }
+    ++shortRunsInBlock;
+    return headRestIsReady;
+}
+
+void RoomStage::workOutHeadRest(Room& room, std::int64_t block, std::int64_t inputEnd) noexcept {
+    constexpr auto blockLength = static_cast<std::int64_t>(headBlockSamples);
+    const std::int64_t oldestWindow = block + 1 - static_cast<std::int64_t>(room.headRest[0].reachInBlocks());
     for (std::size_t side = 0; side < inputHistory.size(); ++side) {
-        const DirectConvolution& head = room.directHead[side];
-        head.process(inputHistory[side].past(head.reach() + chunk.size()), side == 0 ? chunk.left : chunk.right);
+        auto& input = headRestInput[side];
+        // The windows of the blocks since the last run of a few samples; before the start there was silence.
+        for (std::int64_t window = std::max(oldestWindow, input.newest() + 1); window <= block; ++window)
+            input.take(window,
+                       inputHistory[side].past(static_cast<std::size_t>(inputEnd - (window - 2) * blockLength)));
+        room.headRest[side].convolve(input, block, headRestSound[side]);
+    }
+}
+
+void RoomStage::addEarlyRest(Room& room, StereoBlock chunk) noexcept {
+    constexpr auto blockLength = static_cast<std::int64_t>(partitionLength);
+    const std::int64_t inputEnd = heardSamples + static_cast<std::int64_t>(chunk.size());
+    for (std::size_t start = 0; start < chunk.size();) {
+        // On a grid of its own, away from the points where the late parts multiply their partitions.
+        const std::int64_t position = heardSamples + static_cast<std::int64_t>(start) - earlyRestPhase;
+        const std::int64_t block = (position >= 0 ? position : position - blockLength + 1) / blockLength;
+        const auto offset = static_cast<std::size_t>(position - block * blockLength);
+        const std::size_t count = std::min(chunk.size() - start, partitionLength - offset);
+        for (std::size_t side = 0; side < inputHistory.size(); ++side) {
+            if (block != earlyRestBlock) {
+                // Every partition is heard from its first sample on, so every window is taken, in turn.
+                const std::int64_t windowStart = (block - 2) * blockLength + earlyRestPhase;
+                earlyRestInput[side].take(block,
+                                          inputHistory[side].past(static_cast<std::size_t>(inputEnd - windowStart)));
+                room.earlyRest[side].convolve(earlyRestInput[side], block, earlyRestSound[side]);
+            }
+            juce::FloatVectorOperations::add((side == 0 ? chunk.left : chunk.right).data() + start,
+                                             earlyRestSound[side].data() + offset, static_cast<int>(count));
+            // Half of the next partition's work, once half of this one has passed, so that no call does all of it.
+            if (offset >= partitionLength / 2 && earlyRestAheadBlock != block + 1)
+                room.earlyRest[side].convolveAhead(earlyRestInput[side], block + 1);
+        }
+        if (offset >= partitionLength / 2)
+            earlyRestAheadBlock = block + 1;
+        earlyRestBlock = block;
+        start += count;
     }
 }
 
 void RoomStage::catchUpHead(Room& room, std::size_t newerSamples) noexcept {
     if (headSamplesDue == 0)
         return;
-    std::array<float*, 2> channels{};
-    const auto input = pastInput(headSamplesDue + newerSamples, {{partSound.getWritePointer(0), headSamplesDue},
-                                                                 {partSound.getWritePointer(1), headSamplesDue}});
-    auto audio = audioBlockOf(input, channels);
-    room.head->process(juce::dsp::ProcessContextReplacing{audio}); // Heard already, by the direct way.
+    // Input that lies further back than the head reaches is no use to it, and after as much silence it is as good as
+    // new: a head that has been spared that much starts afresh, a whole number of slices and this one's start back.
+    std::size_t due = headSamplesDue;
+    if (const std::size_t reach = room.directHead[0].reach(); due > reach + sliceLength) {
+        room.head->reset();
+        const std::size_t slicesBack = (std::max(reach, slicePosition) - slicePosition + sliceLength - 1) / sliceLength;
+        due = slicesBack * sliceLength + slicePosition;
+    }
     headSamplesDue = 0;
+
+    // In pieces that keep to the grid of slices, as the head by transform is fed otherwise.
+    std::array<float*, 2> channels{};
+    for (std::size_t gridPosition = (slicePosition + sliceLength - due % sliceLength) % sliceLength; due > 0;) {
+        const std::size_t count = std::min(due, sliceLength - gridPosition);
+        const auto input = pastInput(due + newerSamples,
+                                     {{partSound.getWritePointer(0), count}, {partSound.getWritePointer(1), count}});
+        auto audio = audioBlockOf(input, channels);
+        room.head->process(juce::dsp::ProcessContextReplacing{audio}); // Heard already, by the direct way.
+        due -= count;
+        gridPosition = 0;
+    }
 }
 
 StereoBlock RoomStage::pastInput(std::size_t lookBack, StereoBlock into) const noexcept {

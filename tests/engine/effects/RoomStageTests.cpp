@@ -77,16 +77,29 @@ TEST(RoomStage, SoundsAsOneStereoConvolutionAtAnyRateAndBlockSize) {
                                           juce::dsp::Convolution::Trim::no, 0, juce::dsp::Convolution::Normalise::yes);
             reference.prepare({rate, static_cast<juce::uint32>(announced), 2});
 
-            auto ours = StereoSignal::noise(length), theirs = StereoSignal::noise(length);
-            const auto announcedLength = static_cast<std::size_t>(announced);
-            ours.processInBlocks({announcedLength, 1, 37, 3 * announcedLength},
-                                 [&](StereoBlock block) { stage.process(room, block); });
-            theirs.processInBlocks({announcedLength}, [&](StereoBlock block) {
+            auto theirs = StereoSignal::noise(length);
+            theirs.processInBlocks({static_cast<std::size_t>(announced)}, [&](StereoBlock block) {
                 std::array channels{block.left.data(), block.right.data()};
                 juce::dsp::AudioBlock<float> audio{channels.data(), 2, block.size()};
                 reference.process(juce::dsp::ProcessContextReplacing<float>{audio});
             });
-            EXPECT_LT(ours.distanceTo(theirs), 1e-5) << rate << " Hz, blocks of " << announced;
+
+            // Blocks of a few samples at a time come in runs of every length, and alone among long ones.
+            const auto announcedLength = static_cast<std::size_t>(announced);
+            std::vector<std::size_t> longRunOfSingles(1500, 1);
+            longRunOfSingles.push_back(3 * announcedLength);
+            const std::vector<std::size_t> lengths[] = {{announcedLength, 1, 37, 3 * announcedLength},
+                                                        {1},
+                                                        {1, 1, 1, 1, 1, 7, 2, 1, 3, 1, 1, 60},
+                                                        {5, 3, 1, 2, announcedLength - 11, 1, 1, 1},
+                                                        longRunOfSingles};
+            for (const auto& pattern : lengths) {
+                stage.reset();
+                auto ours = StereoSignal::noise(length);
+                ours.processInBlocks(pattern, [&](StereoBlock block) { stage.process(room, block); });
+                EXPECT_LT(ours.distanceTo(theirs), 1e-5)
+                    << rate << " Hz, announced " << announced << ", " << pattern.size() << " blocks in turn";
+            }
         }
 }
 
