@@ -142,6 +142,47 @@ TEST(ReverbProcessor, SoundsTheSameInBlocksOfAnyLengthWithEverySettingAtEitherEn
     }
 }
 
+// Blocks of a sample are heard from a run that was sounded before its input came, so a change may come in the middle.
+// The changes come after the first pre-delay's fade, for which a new one would wait until the next block.
+TEST(ReverbProcessor, AChangeInTheMiddleOfARunSoundsAsInLongBlocks) {
+    const struct {
+        const char* name;
+        void (*change)(Reverb&);
+    } changes[] = {
+        {"decay", [](Reverb& reverb) { reverb.setDecayTarget(0.7f); }},
+        {"same type", [](Reverb& reverb) { reverb.applyCharacter(ReverbCharacter::load(concreteHouse)); }},
+        {"another type", [](Reverb& reverb) { reverb.applyCharacter(ReverbCharacter::load(dampingWalls)); }},
+        {"reset", [](Reverb& reverb) { reverb.reset(); }},
+        {"pre-delay",
+         [](Reverb& reverb) {
+             auto character = ReverbCharacter::load(brightNight);
+             character.preDelayMs += 5;
+             reverb.applyCharacter(character);
+         }},
+    };
+    const auto input = StereoSignal::noise(second / 4);
+    for (const auto& row : changes)
+        for (const std::size_t changeAt : {preDelayFade + 900, preDelayFade + 1024}) {
+            const auto render = [&](std::size_t blockLength) {
+                Reverb reverb{ReverbCharacter::load(brightNight)};
+                auto signal = input;
+                const juce::ScopedNoDenormals noDenormals;
+                for (std::size_t start = 0; start < signal.size();) {
+                    if (start == changeAt)
+                        row.change(reverb);
+                    const std::size_t end = start < changeAt ? changeAt : signal.size();
+                    const std::size_t count = std::min(blockLength, end - start);
+                    reverb.process(signal.block().subBlock(start, count));
+                    start += count;
+                }
+                return signal;
+            };
+            const auto expected = render(512);
+            EXPECT_GT(expected.energy(), 0);
+            EXPECT_EQ(render(1).distanceTo(expected), 0) << row.name << " at sample " << changeAt;
+        }
+}
+
 TEST(ReverbProcessor, AResetOrAnotherTypeSilencesTheTailButACharacterOfTheSameTypeDoesNot) {
     const struct {
         const char* name;
