@@ -205,6 +205,8 @@ ReverbProcessor::RunSettings ReverbProcessor::nextRunSettings() noexcept {
 void ReverbProcessor::processRun(StereoBlock run) noexcept {
     advanceNetworkSettings();
     const RunSettings settings = nextRunSettings();
+    // The network sounds the run before it takes in its input, so the sound waits in the buffers of a run sounded
+    // ahead, which are free whenever a run is processed as a whole.
     const StereoBlock output{std::span{ahead.left}.first(run.size()), std::span{ahead.right}.first(run.size())};
     sound(output, settings);
     listen(run, settings);
