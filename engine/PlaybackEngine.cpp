@@ -147,7 +147,7 @@ void PlaybackEngine::render(StereoBlock output, const HostTransport& host) noexc
     const auto mono = output.left;
     auto brushMidi = brushMidiEvents.queued();
     float peak = 0;
-    sequencer.processInSlices(numSamples, host, [&](int firstSample, const BlockEvents& events, int length) {
+    sequencer.processBlock(numSamples, host, [&](int firstSample, const BlockEvents& events, int length) {
         const auto slice = mono.subspan(static_cast<std::size_t>(firstSample), static_cast<std::size_t>(length));
         peak = std::max(peak, playEventsAndBrush(events, firstSample, slice, brushMidi));
     });

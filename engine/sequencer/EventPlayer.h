@@ -42,6 +42,10 @@ public:
     [[nodiscard]] double getPassPosition() const noexcept { return reached; }
     /// Whether the first event of this pass has been passed.
     [[nodiscard]] bool hasBegunPass() const noexcept { return nextEvent > 0; }
+    /// Whether the next start that has not been passed lies within `beats` of where the last range ended.
+    [[nodiscard]] bool startsWithin(double beats) const noexcept {
+        return nextEvent < events.size() && events[nextEvent].playStart < reached + beats;
+    }
     /// The velocity of the stroke whose start has been passed and whose end has not.
     [[nodiscard]] std::optional<float> strokeUnderWay() const noexcept;
     /// The velocity of the stroke that is drawn across `position`.

@@ -87,12 +87,6 @@ void Sequencer::queueMidiSlot(int slot, int sampleOffset) noexcept {
         transportQueue.push_back({Action::switchToMidi, slot, sampleOffset});
 }
 
-BlockEvents Sequencer::processBlock(int numSamples, const HostTransport& host) noexcept {
-    if (numSamples <= 0)
-        return {};
-    return processSlice(numSamples, host, true);
-}
-
 BlockEvents Sequencer::processSlice(int numSamples, const HostTransport& host, bool endsBlock) noexcept {
     finishBlock();
     blockLength = numSamples;
@@ -335,14 +329,16 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     const double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
     const Arrival arrival = moveTo(from, outcome.start);
     const std::optional<float> underWay = getPlayer().strokeUnderWay();
-    // Taken before the block is played, which would count how far it reaches.
+    // Taken before the slice is played, which would count how far it reaches. The host places a key on the sample
+    // nearest its beat, so the beat's own stroke may land on the sample after the key, and in a slice of its own.
     const bool begunPass = getPlayer().hasBegunPass();
+    const bool attackOnKey = outcome.start && getPlayer().startsWithin(clock.toBeats(1));
 
     // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
     // However short the note, though, what lies on the key itself is played.
     const int lead = leadOf(list, lastStartOffset);
     const int numSamples =
-        outcome.stopped ? std::max(*outcome.release - 1, outcome.start.value_or(-1) + 1) - lead : blockLength;
+        outcome.stopped ? std::max(*outcome.release, outcome.start.value_or(-1) + 1) - lead : blockLength;
     if (numSamples > 0) {
         collect(EventKind::strokes, from, numSamples, strokes.records);
         collect(EventKind::oneShots1, from, numSamples, oneShots1);
@@ -352,7 +348,7 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
     if (hostStarted && playing && underWay && !strokes.hasStart())
         strokes.addStart(0, *underWay);
     if (arrival == Arrival::restarted && playing)
-        beginBrush(outcome, from, begunPass);
+        beginBrush(outcome, from, begunPass, attackOnKey);
     else if ((edited || arrival == Arrival::jumped) && !underWay)
         strokes.addEnd(0); // The stroke that was sounding, if any, is no longer there to end itself.
     if (outcome.release && outcome.releaseSounds)
@@ -406,7 +402,8 @@ Sequencer::Arrival Sequencer::moveTo(double from, std::optional<int> startOffset
     const double allowance = std::min(clock.toBeats(clockLeadSamples) + hostJitterBeats, maxSlipBeats);
     const double nearestBeat = std::round(from);
     const bool onBeat = std::abs(from - nearestBeat) <= allowance;
-    const double beginning = onBeat ? nearestBeat : from;
+    // A key a moment before the downbeat begins the next pass.
+    const double beginning = onBeat ? wrapToLength(nearestBeat, getPlayer().getLength()) : from;
 
     // With another slot's key, what the pattern it follows has struck of its new pass already stands in for what the
     // new one has as early in its own: both would come a moment apart, as a flam. Where the old one has struck nothing
@@ -433,13 +430,16 @@ void Sequencer::seek(EventKind kind, double patternPosition) noexcept {
     getPlayer(kind).seek(justBefore(patternPosition));
 }
 
+// Each sample plays what has come due since the sample before, so an event sounds on the first sample at or after its
+// time, and lands there whatever the blocks. A release comes first on its own sample, and so a note that ends on a beat
+// leaves out that beat's events, although the host has placed its keys, and with them the pattern, up to a sample away
+// from the beats: all that lies up to a sample ahead of the release is left out.
 void Sequencer::collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept {
-    from = justBefore(from);
-    getPlayer(kind).getEvents(from, from + clock.toBeats(numSamples), records);
+    const double firstDue = from - clock.toBeats(1 - roundingMarginSamples); // Just after the sample before.
+    getPlayer(kind).getEvents(firstDue, firstDue + clock.toBeats(numSamples), records);
     for (EventRecord& record : records) {
-        const double exact = (record.time - from) / clock.getBeatsPerSample();
-        const double sample = kind == EventKind::strokes ? std::floor(exact) : std::round(exact);
-        record.time = std::clamp(sample, 0.0, numSamples - 1.0);
+        const double intoSlice = (record.time - from) / clock.getBeatsPerSample();
+        record.time = std::clamp(std::ceil(intoSlice - roundingMarginSamples), 0.0, numSamples - 1.0);
     }
 }
 
@@ -452,7 +452,7 @@ double Sequencer::justBefore(double patternPosition) const noexcept {
 }
 
 // A pattern that is drawn to begin with the brush down does so at once, wherever the trigger has placed it.
-void Sequencer::beginBrush(const Outcome& outcome, double from, bool begunPass) noexcept {
+void Sequencer::beginBrush(const Outcome& outcome, double from, bool begunPass, bool attackOnKey) noexcept {
     const EventPlayer& player = getPlayer();
     const std::optional<float> firstVelocity = player.strokeDrawnAt(0);
     if (!firstVelocity) {
@@ -464,7 +464,7 @@ void Sequencer::beginBrush(const Outcome& outcome, double from, bool begunPass) 
         return;
     }
     // Only what the pattern strikes on the key itself stands in for the attack, or a longer block would lose it.
-    if (strokes.hasStartBy(*outcome.start))
+    if (attackOnKey || strokes.hasStartBy(*outcome.start))
         return;
 
     // The attack is left out where the brush is moving already, and where the first stroke is about to give it.

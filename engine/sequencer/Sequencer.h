@@ -29,8 +29,9 @@ struct BlockEvents {
 
 /// The twelve pattern slots, and the clock that plays one of them at the host's tempo.
 ///
-/// For each block the audio thread queues the block's slot keys, calls `processBlock`, and then takes one modulation
-/// sample for each of the block's samples. A slot number is always within 0..11, except in the two requests.
+/// For each block the audio thread queues the block's slot keys and calls `processBlock`, which hands it the block
+/// slice by slice; for each slice it plays the slice's events and takes one modulation sample for each of its samples.
+/// A slot number is always within 0..11, except in the two requests.
 class Sequencer {
 public:
     static constexpr int numSlots = 12;
@@ -45,14 +46,12 @@ public:
     /// Audio thread, in place of `queueTrigger` for a press or a release of the key of a slot in MIDI mode: switches
     /// to that slot unless it is the pattern slot already.
     void queueMidiSlot(int slot, int sampleOffset) noexcept;
-    /// Audio thread. Consumes the queue and the requests; a block of 0 samples leaves both to the next one. The
-    /// block's keys all take effect at its start, so a pattern begins ahead of a key that comes later in the block.
-    [[nodiscard]] BlockEvents processBlock(int numSamples, const HostTransport& host) noexcept;
-    /// Audio thread, in place of `processBlock`: plays the block in slices that each begin at a slot key, so that a
-    /// pattern starts on its key's own sample and the music is the same whatever the size of the blocks.
-    /// `playSlice(firstSample, events, numSamples)` plays a slice's events and takes its modulation samples.
+    /// Audio thread. Consumes the queue and the requests, and plays the block in slices that each begin at a slot key,
+    /// so that a pattern starts and ends on its key's own sample and the music is the same whatever the size of the
+    /// blocks. `playSlice(firstSample, events, numSamples)` plays a slice's events and takes its modulation samples. A
+    /// block of 0 samples leaves the queue and the requests to the next one.
     template <typename PlaySlice>
-    void processInSlices(int numSamples, HostTransport host, PlaySlice&& playSlice) noexcept {
+    void processBlock(int numSamples, HostTransport host, PlaySlice&& playSlice) noexcept {
         if (numSamples <= 0)
             return;
         holdKeys(numSamples);
@@ -146,7 +145,7 @@ private:
     void seek(double patternPosition) noexcept;
     void seek(EventKind kind, double patternPosition) noexcept;
     void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
-    void beginBrush(const Outcome& outcome, double from, bool begunPass) noexcept;
+    void beginBrush(const Outcome& outcome, double from, bool begunPass, bool attackOnKey) noexcept;
     /// How many samples ahead of its key `list` runs: by the key's own offset in its block where the list counts from
     /// the key, and by the clock's lead where it counts from the host's beats.
     [[nodiscard]] int leadOf(const EventList& list, int startOffset) const noexcept;

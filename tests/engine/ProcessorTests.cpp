@@ -117,12 +117,25 @@ TEST(Processor, BlocksOfAnyLengthPlayTheSameMusic) {
 
 // Every hit a click of one sample, so that each onset can be found; the brush-off, whose level follows the envelope,
 // and the sweep are left out.
-std::vector<int> onsetsOfTheGroove(WrapMode mode, bool hostPlays, int blockSize) {
+FixtureInstrument clicks() {
     FixtureInstrument clicks{.packed = false, .loops = {}};
     for (std::size_t keySet = 0; keySet < clicks.keySets.size(); ++keySet)
         clicks.keySets[keySet] =
             keySet == key_set::brushOff ? FixtureInstrument::Pcm{} : FixtureInstrument::Pcm{20000, 0};
-    ProcessorRig rig(clicks, 44100, blockSize);
+    return clicks;
+}
+
+std::vector<int> onsetsIn(const Audio& heard) {
+    std::vector<int> onsets;
+    constexpr float silence = 1e-4f;
+    for (int i = 1; i < heard.getNumSamples(); ++i)
+        if (std::abs(heard.getSample(0, i)) > silence && std::abs(heard.getSample(0, i - 1)) <= silence)
+            onsets.push_back(i);
+    return onsets;
+}
+
+std::vector<int> onsetsOfTheGroove(WrapMode mode, bool hostPlays, int blockSize) {
+    ProcessorRig rig(clicks(), 44100, blockSize);
     for (const int slot : {0, 1})
         rig.sequencer.strokeLists[slot].mode = rig.sequencer.envelopes[slot].mode = mode;
     draw(rig.sequencer.strokeLists[0], 4, {{0, 0.8f, 0.5f}, {1.5f, 0.6f, 1}},
@@ -140,12 +153,7 @@ std::vector<int> onsetsOfTheGroove(WrapMode mode, bool hostPlays, int blockSize)
                         midiOf({press(at(3.1), slotKey), release(at(5.4), slotKey), press(at(5.75), slotKey + 1),
                                 release(at(9), slotKey + 1), press(at(9), slotKey), press(at(10.82), slotKey + 1),
                                 release(at(12.37), slotKey), release(at(12.37), slotKey + 1)}));
-    std::vector<int> onsets;
-    constexpr float silence = 1e-4f;
-    for (int i = 1; i < heard.getNumSamples(); ++i)
-        if (std::abs(heard.getSample(0, i)) > silence && std::abs(heard.getSample(0, i - 1)) <= silence)
-            onsets.push_back(i);
-    return onsets;
+    return onsetsIn(heard);
 }
 
 TEST(Processor, ASlotKeyPlacesItsGrooveAlikeAtEveryBlockSize) {
@@ -160,24 +168,32 @@ TEST(Processor, ASlotKeyPlacesItsGrooveAlikeAtEveryBlockSize) {
     for (const auto& row : cases) {
         const std::vector<int> reference = onsetsOfTheGroove(row.mode, row.hostPlays, 1);
         ASSERT_GT(reference.size(), 10u) << row.name;
-        for (const int blockSize : {64, 512, 2048, 4096, 8192}) {
-            const std::vector<int> onsets = onsetsOfTheGroove(row.mode, row.hostPlays, blockSize);
-            if (onsets.size() != reference.size()) {
-                ADD_FAILURE() << row.name << ", blocks of " << blockSize << ": " << testing::PrintToString(onsets)
-                              << " against " << testing::PrintToString(reference);
-                continue;
-            }
-            int earliest = 0, latest = 0;
-            for (std::size_t i = 0; i < onsets.size(); ++i) {
-                earliest = std::min(earliest, onsets[i] - reference[i]);
-                latest = std::max(latest, onsets[i] - reference[i]);
-            }
-            EXPECT_GE(earliest, -1) << row.name << ", blocks of " << blockSize << ": up to "
-                                    << -earliest * 1000.0 / 44100 << " ms early";
-            EXPECT_LE(latest, 1) << row.name << ", blocks of " << blockSize << ": up to " << latest * 1000.0 / 44100
-                                 << " ms late";
-        }
+        for (const int blockSize : {64, 512, 2048, 4096, 8192})
+            EXPECT_EQ(onsetsOfTheGroove(row.mode, row.hostPlays, blockSize), reference)
+                << row.name << ", blocks of " << blockSize;
     }
+}
+
+// A note from beat 4 to beat 8 of the song, with a hit and a stroke on every beat of its pattern: four of each, on
+// the same samples at every block size, although at 123 bpm the host places both keys a fraction of a sample after
+// their beats, and the pattern's beats fall between samples.
+TEST(Processor, ANoteThatEndsOnABeatEndsBeforeThatBeatsHit) {
+    for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat})
+        for (const bool hostPlays : {true, false}) {
+            const auto onsets = [&](int blockSize) {
+                ProcessorRig rig(clicks(), 44100, blockSize);
+                rig.sequencer.strokeLists[0].mode = rig.sequencer.envelopes[0].mode = mode;
+                draw(rig.sequencer.strokeLists[0], 4, {{0, 1, 0.5f}, {1, 1, 0.5f}, {2, 1, 0.5f}, {3, 1, 0.5f}},
+                     {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}});
+                rig.player.transport.tempoBpm = 123;
+                rig.player.transport.playing = hostPlays;
+                return onsetsIn(rig.player.play(200'000, midiOf({press(86049, slotKey), release(172098, slotKey)})));
+            };
+            const std::vector<int> everySample = onsets(1);
+            EXPECT_EQ(everySample.size(), 4u) << testing::PrintToString(everySample);
+            for (const int blockSize : {64, 512, 1000, 8192})
+                EXPECT_EQ(onsets(blockSize), everySample) << "blocks of " << blockSize;
+        }
 }
 
 TEST(Processor, MidiOutsideItsBlockIsStillPlayed) {

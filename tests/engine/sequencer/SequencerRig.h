@@ -30,8 +30,9 @@ inline void draw(EventList& list, int length, std::vector<EventNode> strokes, st
     list.load({{std::move(strokes), std::move(oneShots1), std::move(oneShots2)}, EventList::Form::Tail{length, {}}});
 }
 
-/// A host around a sequencer. It logs what is played by the sample since its first block, and checks of every block
-/// that the records are in order and inside it. At its first tempo a beat is 24000 samples.
+/// A host around a sequencer, which plays it as the engine does, slice by slice. It logs what is played by the sample
+/// since its first block, and checks of every slice that the records are in order and inside it. At its first tempo a
+/// beat is 24000 samples.
 class SequencerRig {
 public:
     explicit SequencerRig(double rateHz = 48000) : rate(rateHz) { sequencer.prepare(rate); }
@@ -43,12 +44,9 @@ public:
 
     void block(int numSamples = 500) {
         const HostTransport host{tempo, hostPlays, songBeats + jitterBeats};
-        if (playsInSlices)
-            sequencer.processInSlices(numSamples, host, [&](int firstSample, const BlockEvents& events, int length) {
-                play(events, now + firstSample, length);
-            });
-        else
-            play(sequencer.processBlock(numSamples, host), now, numSamples);
+        sequencer.processBlock(numSamples, host, [&](int firstSample, const BlockEvents& events, int length) {
+            play(events, now + firstSample, length);
+        });
         now += numSamples;
         songBeats += hostPlays ? numSamples / samplesPerBeat() : 0;
     }
@@ -64,7 +62,6 @@ public:
     Sequencer sequencer;
     double rate, tempo = 120, songBeats = 0, jitterBeats = 0;
     bool hostPlays = false, logsModulation = false;
-    bool playsInSlices = false; ///< As the engine plays: each key at its own sample.
 
     std::int64_t now = 0;
     Records strokes, oneShots1, oneShots2;

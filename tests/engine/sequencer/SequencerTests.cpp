@@ -48,29 +48,8 @@ void pressInItsBlock(SequencerRig& host, const TriggeredCase& row, int blockSize
     host.runTo(beat / 2, blockSize);
 }
 
-TEST_F(SequencerTest, PlacesATriggeredPatternByItsMode) {
-    const TriggeredCase cases[] = {
-        {"direct: at the block's start", WrapMode::direct, 0, 5.3, {on(0)}, {on(0)}},
-        {"on the beat: half the key's offset early", WrapMode::hostBeat, 0, 5, {on(200)}, {on(200)}},
-        {"late, with the beat still in the block", WrapMode::hostBeat, 0, 5 + 380.0 / beat, {on(0)}, {on(0)}},
-        {"late: the brush joins in", WrapMode::hostBeat, 0, 5.125, {on(0, 0)}, {}},
-        {"just early: the brush leads in", WrapMode::hostBeat, 0, 4.9375, {on(0, 0), on(1700)}, {on(1700)}},
-        {"a pickup has its own attack", WrapMode::hostBeat, 0, 4.75, {on(400), on(6200)}, {on(6200)}},
-        {"a rest at the start", WrapMode::hostBeat, 2, 5, {silentOff(0)}, {on(200, 0.25f)}},
-        {"song position, inside a stroke", WrapMode::followHost, 0, 6.5, {on(0, 0)}, {}},
-        {"song position, between strokes", WrapMode::followHost, 0, 7.125, {on(400)}, {}},
-    };
-    for (const auto& row : cases) {
-        SequencerRig host;
-        drawPatterns(host);
-        pressInItsBlock(host, row);
-        EXPECT_EQ(host.strokes, row.strokes) << row.name;
-        EXPECT_EQ(host.oneShots1, row.oneShots) << row.name;
-    }
-}
-
-// As the engine plays, where each key begins a slice of its block: whatever the block, as if it were one sample long.
-TEST_F(SequencerTest, InSlicesATriggeredPatternStartsOnItsKeysOwnSample) {
+// Each key begins a slice of its block: whatever the block, as if it were one sample long.
+TEST_F(SequencerTest, PlacesATriggeredPatternByItsModeOnItsKeysOwnSample) {
     const TriggeredCase cases[] = {
         {"direct", WrapMode::direct, 0, 5.3, {on(400)}, {on(400)}},
         {"on the beat", WrapMode::hostBeat, 0, 5, {on(400)}, {on(400)}},
@@ -85,7 +64,7 @@ TEST_F(SequencerTest, InSlicesATriggeredPatternStartsOnItsKeysOwnSample) {
          WrapMode::hostBeat,
          3,
          5.05,
-         {on(400, 0), on(1600), off(4240)},
+         {on(400, 0), on(1600), off(4241)},
          {on(1600)}},
     };
     for (const auto& row : cases)
@@ -94,7 +73,6 @@ TEST_F(SequencerTest, InSlicesATriggeredPatternStartsOnItsKeysOwnSample) {
             drawPatterns(host);
             draw(host.sequencer.strokeLists[3], 4, {{0, 0.5f, 0.01f}}, {{0, 0.5f, 1}});
             host.sequencer.strokeLists[3].setHumanising({.delay = 0.1f});
-            host.playsInSlices = true;
             pressInItsBlock(host, row, blockSize);
             EXPECT_EQ(host.strokes, row.strokes) << row.name << ", blocks of " << blockSize;
             EXPECT_EQ(host.oneShots1, row.oneShots) << row.name << ", blocks of " << blockSize;
@@ -122,26 +100,30 @@ TEST_F(SequencerTest, AnswersWhatHappensWhileAStrokeSounds) {
         Records strokes, oneShots; // Of the next three quarters of a beat.
         bool playing;
     } cases[] = {
-        {"release", keys({{0, 100, false}}), {silentOff(0), off(100)}, {}, false},
+        {"release", keys({{0, 100, false}}), {off(100), silentOff(100)}, {}, false},
         {"stop button", [](Rig& host) { host.sequencer.requestStop(); }, {silentOff(0), off(499)}, {}, false},
         {"host stop", [](Rig& host) { host.hostPlays = false; }, {silentOff(0)}, {}, false},
         {"song position jumps", [](Rig& host) { host.songBeats = 0.3; }, {off(12000)}, {}, true},
-        {"next note", keys({{0, 100, false}, {1, 100, true}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
-        {"next note, press first", keys({{1, 100, true}, {0, 100, false}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
-        {"same note again", keys({{0, 100, false}, {0, 100, true}}), {on(0)}, {on(0)}, true},
-        {"same note again, press first", keys({{0, 100, true}, {0, 100, false}}), {on(0)}, {on(0)}, true},
-        {"chord", keys({{2, 5, true}, {0, 7, true}, {1, 9, true}}), {on(0, 0.75f)}, {on(0, 0.75f)}, true},
-        {"legato into a rest", keys({{2, 100, true}}), {off(100)}, {on(0, 0.25f)}, true},
-        {"next note into a rest", keys({{0, 100, false}, {2, 100, true}}), {off(100)}, {on(0, 0.25f)}, true},
+        {"next note", keys({{0, 100, false}, {1, 100, true}}), {on(100, 0.75f)}, {on(100, 0.75f)}, true},
+        {"next note, press first", keys({{1, 100, true}, {0, 100, false}}), {on(100, 0.75f)}, {on(100, 0.75f)}, true},
+        {"same note again", keys({{0, 100, false}, {0, 100, true}}), {on(100)}, {on(100)}, true},
+        {"same note again, press first", keys({{0, 100, true}, {0, 100, false}}), {on(100)}, {on(100)}, true},
+        {"chord, each key on its own sample",
+         keys({{2, 5, true}, {0, 7, true}, {1, 9, true}}),
+         {off(5), on(7), on(9, 0.75f)},
+         {on(5, 0.25f), on(7), on(9, 0.75f)},
+         true},
+        {"legato into a rest", keys({{2, 100, true}}), {off(100)}, {on(100, 0.25f)}, true},
+        {"next note into a rest", keys({{0, 100, false}, {2, 100, true}}), {off(100)}, {on(100, 0.25f)}, true},
         {"a note within the block",
          keys({{0, 0, false}, {1, 100, true}, {1, 200, false}}),
-         {on(0, 0.75f), silentOff(0), off(200, 0.75f)},
-         {on(0, 0.75f)},
+         {off(0), silentOff(0), on(100, 0.75f), off(200, 0.75f), silentOff(200)},
+         {on(100, 0.75f)},
          false},
         {"a note of no length",
          keys({{0, 0, false}, {2, 100, true}, {2, 100, false}}),
-         {silentOff(0), off(100)},
-         {on(0, 0.25f)},
+         {off(0), silentOff(0), silentOff(100)},
+         {on(100, 0.25f)},
          false},
         {"page asks for a slot at rest", [](Rig& host) { host.sequencer.requestPatternSlot(2); }, {off(0)}, {}, true},
         {"page asks for a slot in mid-stroke",
@@ -189,8 +171,8 @@ TEST_F(SequencerTest, ANoteOfOnePassDoesNotReachTheNextDownbeat) {
     rig.runTo(4 * beat - 200);
     rig.release(0, 300);
     rig.runTo(5 * beat);
-    EXPECT_EQ(rig.strokes, (Records{on(0), off(36000), on(48000), off(72000), silentOff(4 * beat - 200)}));
-    EXPECT_EQ(rig.oneShots1, Records{on(0)});
+    EXPECT_EQ(rig.strokes, (Records{on(100), off(36100), on(48100), off(72100), silentOff(4 * beat + 100)}));
+    EXPECT_EQ(rig.oneShots1, Records{on(100)});
 }
 
 TEST_F(SequencerTest, PlaysUntilTheLastKeyIsUp) {
@@ -203,16 +185,21 @@ TEST_F(SequencerTest, PlaysUntilTheLastKeyIsUp) {
     rig.release(1, 9);
     rig.runTo(5 * beat);
     EXPECT_FALSE(sequencer.isPlaying());
-    EXPECT_EQ(rig.strokes, (Records{on(0), off(1007), on(48000), silentOff(48500), silentOff(48509)}));
+    EXPECT_EQ(rig.strokes, (Records{on(0), off(1007), on(48000), silentOff(48509), silentOff(48509)}));
 }
 
-TEST_F(SequencerTest, RoundsStrokesDownAndOneShotsToTheNearestSampleOfTheirBlock) {
-    const std::vector<EventNode> drawn{{100.7f / beat, 0.5f, 200.0f / beat}, {499.7f / beat, 0.5f, 1}};
-    draw(sequencer.strokeLists[0], 4, drawn, drawn);
-    rig.press(0);
-    rig.runTo(1000);
-    EXPECT_EQ(rig.strokes, (Records{silentOff(0), on(100), off(300), on(499)}));
-    EXPECT_EQ(rig.oneShots1, (Records{on(101), on(499)}));
+// Each sample plays what has come due since the one before, whatever the blocks: an event that lies a fraction of a
+// sample into a slice, or on the slice's last sample, waits for the sample after it.
+TEST_F(SequencerTest, PlaysEachEventOnTheFirstSampleAtOrAfterIt) {
+    const std::vector<EventNode> drawn{{100.7f / beat, 0.5f, 200.0f / beat}, {499.3f / beat, 0.5f, 1}};
+    for (const int blockSize : {1, 500, 8192}) {
+        SequencerRig host;
+        draw(host.sequencer.strokeLists[0], 4, drawn, drawn);
+        host.press(0);
+        host.runTo(1000, blockSize);
+        EXPECT_EQ(host.strokes, (Records{silentOff(0), on(101), off(301), on(500)})) << "blocks of " << blockSize;
+        EXPECT_EQ(host.oneShots1, (Records{on(101), on(500)})) << "blocks of " << blockSize;
+    }
 }
 
 TEST_F(SequencerTest, AHostStartStrikesTheSoundingStrokeAgain) {
@@ -238,7 +225,7 @@ TEST_F(SequencerTest, AnEmptyBlockLosesNoRequestAndNoKey) {
     rig.release(1, 900);
     rig.block(0);
     rig.block(10);
-    EXPECT_EQ(rig.strokes, (Records{on(0, 0.75f), silentOff(500), off(509, 0.75f)}));
+    EXPECT_EQ(rig.strokes, (Records{on(0, 0.75f), off(509, 0.75f), silentOff(509)}));
 }
 
 TEST_F(SequencerTest, AFloodOfKeysLeavesNoneHeld) {
@@ -336,7 +323,7 @@ TEST(SequencerModulation, IsTheSmoothedEnvelopeFromTheKeyToItsRelease) {
 
         double expected = 0;
         for (int i = 0; i < 130'000; ++i) {
-            const auto x = static_cast<float>(std::fmod((i + 1) / rig.samplesPerBeat(), 1));
+            const auto x = static_cast<float>(std::fmod((i + 1 - pressedAt) / rig.samplesPerBeat(), 1));
             const double target = i >= pressedAt && i < releasedAt ? 1 - envelope.getValueAt(x) : 0;
             expected += (target - expected) * (target > expected ? 0.002 : 0.001) * 44100 / rate;
             ASSERT_NEAR(rig.modulation[static_cast<std::size_t>(i)], expected, 1e-4) << rate << " Hz, sample " << i;
@@ -384,15 +371,16 @@ TEST(SequencerModulation, AKeyInMidiModeTakesTheEnvelopeBackToWhereTheClockNowSt
     rig.release(0, 60);
     rig.runTo(24'000);
 
-    static_cast<void>(sequencer.processBlock(20'000, {}));
-    float modulation = 0;
-    for (int i = 0; i < 12'000; ++i)
-        modulation = sequencer.nextModulationSample();
-    ASSERT_GT(modulation, 0.99f);
-    sequencer.restartFromMidi();
-    for (int i = 0; i < 3000; ++i)
-        modulation = sequencer.nextModulationSample();
-    EXPECT_LT(modulation, 0.2f);
+    sequencer.processBlock(20'000, {}, [&](int, const BlockEvents&, int) {
+        float modulation = 0;
+        for (int i = 0; i < 12'000; ++i)
+            modulation = sequencer.nextModulationSample();
+        ASSERT_GT(modulation, 0.99f);
+        sequencer.restartFromMidi();
+        for (int i = 0; i < 3000; ++i)
+            modulation = sequencer.nextModulationSample();
+        EXPECT_LT(modulation, 0.25f); // Where the clock stood, the envelope would have kept the brush at full speed.
+    });
 }
 
 TEST_F(SequencerTest, AnEnvelopeIsInStepWithItsStrokesWhenThePageReturnsToItsSlot) {

@@ -134,12 +134,13 @@ TEST(SequencerTiming, FollowsAChangeOfTempoAndIgnoresOneThatMakesNoSense) {
     draw(rig.sequencer.strokeLists[0], 1, {}, {{0, 0.5f, 1}});
     rig.press(0);
     rig.runTo(36000);
-    rig.tempo = 60;
     for (const double nonsense : {0.0, -120.0, 1e300, std::nan("")}) {
+        rig.tempo = 60;
         rig.block();
-        EXPECT_TRUE(rig.sequencer.processBlock(1000, {nonsense}).oneShots1.empty());
-        rig.now += 1000;
+        rig.tempo = nonsense;
+        rig.block(1000);
     }
+    rig.tempo = 60;
     rig.runTo(110000);
     EXPECT_EQ(rig.oneShots1, (Records{on(0), on(24000), on(60000), on(108000)}));
 }
@@ -156,46 +157,103 @@ TEST(SequencerTiming, WithoutAHostTempoTheLastOneHoldsAtEveryRate) {
             SCOPED_TRACE(testing::Message() << row.name << ", " << rate << " Hz");
             Sequencer sequencer;
             draw(sequencer.strokeLists[0], 1, {}, {{0, 0.5f, 1}});
-            static_cast<void>(sequencer.processBlock(100, {row.earlierTempoBpm}));
+            sequencer.processBlock(100, {row.earlierTempoBpm}, [](int, const BlockEvents&, int) {});
             sequencer.prepare(rate);
 
             sequencer.queueTrigger({0, 0, true});
             Records hits;
             constexpr int blockSize = 500;
-            for (std::int64_t now = 0; now < 200'000; now += blockSize) {
-                for (const EventRecord& hit : sequencer.processBlock(blockSize, {}).oneShots1)
-                    hits.push_back(on(static_cast<double>(now + hit.sampleOffset())));
-                for (int i = 0; i < blockSize; ++i)
-                    static_cast<void>(sequencer.nextModulationSample());
-            }
+            for (std::int64_t now = 0; now < 200'000; now += blockSize)
+                sequencer.processBlock(blockSize, {}, [&](int firstSample, const BlockEvents& events, int length) {
+                    for (const EventRecord& hit : events.oneShots1)
+                        hits.push_back(on(static_cast<double>(now + firstSample + hit.sampleOffset())));
+                    for (int i = 0; i < length; ++i)
+                        static_cast<void>(sequencer.nextModulationSample());
+                });
             ASSERT_GE(hits.size(), 3u);
             EXPECT_NEAR(hits[2].time - hits[1].time, rate * 60 / row.expectedBpm, 1);
             EXPECT_EQ(sequencer.getTempoBpm(), row.expectedBpm);
         }
 }
 
+// A note from one song beat to another, with a hit and a short stroke on every beat of the pattern. The host places
+// each key on the sample nearest its beat, so at most tempi a key lies a fraction of a sample off it, and the pattern
+// a fraction more where it counts from the key.
+struct HeldNote {
+    double pressBeats, releaseBeats;
+    int expectedHits;
+};
+
+Records playHeldNote(double tempo, WrapMode mode, bool hostPlays, const HeldNote& note, int blockSize) {
+    SequencerRig rig(44100);
+    rig.tempo = tempo;
+    rig.hostPlays = hostPlays;
+    rig.setMode(0, mode);
+    draw(rig.sequencer.strokeLists[0], patternBeats,
+         {{0, 0.5f, 0.5f}, {1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, {3, 0.5f, 0.5f}},
+         {{0, 0.5f, 1}, {1, 0.5f, 1}, {2, 0.5f, 1}, {3, 0.5f, 1}});
+    const std::int64_t press = std::llround(note.pressBeats * rig.samplesPerBeat()),
+                       release = std::llround(note.releaseBeats * rig.samplesPerBeat());
+    while (rig.now < release + 2 * blockSize) {
+        const auto inBlock = [&](std::int64_t sample) { return sample >= rig.now && sample < rig.now + blockSize; };
+        if (inBlock(press))
+            rig.press(0, static_cast<int>(press - rig.now));
+        if (inBlock(release))
+            rig.release(0, static_cast<int>(release - rig.now));
+        rig.block(blockSize);
+    }
+    Records played;
+    for (const EventRecord& record : rig.strokes)
+        if (record.on && record.velocity > 0)
+            played.push_back(record);
+    for (const EventRecord& hit : rig.oneShots1)
+        played.push_back(hit);
+    for (const EventRecord& record : played) {
+        EXPECT_GE(record.time, press);
+        EXPECT_LT(record.time, release);
+    }
+    const auto hits = static_cast<int>(rig.oneShots1.size());
+    EXPECT_EQ(hits, note.expectedHits);
+    EXPECT_EQ(static_cast<int>(played.size()), 2 * note.expectedHits) << "a stroke for every hit";
+    return played;
+}
+
+// A note that ends on a beat, as most notes in a clip do, ends before that beat's hit. Whatever the blocks, each event
+// lands on one sample: the release's own slice never hands its sample to the one before.
+TEST(SequencerTiming, AHeldKeyPlaysWhatFallsWhileItIsHeldOnTheSameSampleAtEveryBlockSize) {
+    const HeldNote notes[] = {{4, 8, 4}, {4, 12, 8}, {0, 4, 4}, {5, 6.5, 2}, {3, 4, 1}};
+    for (const double tempo : {97.0, 120.0, 123.0, 133.0})
+        for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat})
+            for (const bool hostPlays : {true, false})
+                for (const HeldNote& note : notes) {
+                    SCOPED_TRACE(testing::Message() << tempo << " bpm, mode " << static_cast<int>(mode)
+                                                    << (hostPlays ? ", host playing" : ", host stopped") << ", beats "
+                                                    << note.pressBeats << " to " << note.releaseBeats);
+                    const Records everySample = playHeldNote(tempo, mode, hostPlays, note, 1);
+                    for (const int blockSize : {64, 512, 1000, 8192})
+                        EXPECT_EQ(playHeldNote(tempo, mode, hostPlays, note, blockSize), everySample)
+                            << "blocks of " << blockSize;
+                }
+}
+
 // A clip of notes that are each one pass long, on one key or on two keys in turn, whose slots hold the same pattern.
 // The first key falls somewhere into its block, and every later key somewhere else in its own. A host sends a note's
-// release before or after the next note's press. Where a block is played whole, the first key sets the clock ahead of
-// the song, and a new slot's pattern takes over at the start of the key's block, so what the old one has in the last
-// moment before its key is only heard with one key. Played in slices, each key starts its pattern on its own sample.
+// release before or after the next note's press. Each key starts its pattern on its own sample.
 struct BackToBackNotes {
     WrapMode mode;
     int blockSize;
     double firstKey; // Samples into the first block.
-    bool releaseFirst, twoKeys, inSlices;
+    bool releaseFirst, twoKeys;
 };
 
 void playBackToBack(const BackToBackNotes& clip) {
     SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(clip.mode) << ", blocks of " << clip.blockSize
                                     << ", first key at " << clip.firstKey
                                     << (clip.releaseFirst ? ", release first" : ", press first")
-                                    << (clip.twoKeys ? ", two keys" : ", one key")
-                                    << (clip.inSlices ? ", in slices" : ", whole blocks"));
+                                    << (clip.twoKeys ? ", two keys" : ", one key"));
     constexpr int notes = 50;
     const int otherSlot = clip.twoKeys ? 1 : 0;
     SequencerRig rig(44100);
-    rig.playsInSlices = clip.inSlices;
     rig.tempo = 133;
     rig.hostPlays = true;
     rig.songBeats = 2 * patternBeats - clip.firstKey / rig.samplesPerBeat();
@@ -221,7 +279,7 @@ void playBackToBack(const BackToBackNotes& clip) {
         ++note;
     }
     // A key lands on a whole sample, up to half a sample from where its note begins.
-    const double tolerance = clip.inSlices ? 1.5 : clip.blockSize, samplesPerBeat = rig.samplesPerBeat();
+    const double tolerance = 1.5, samplesPerBeat = rig.samplesPerBeat();
     EXPECT_NO_FATAL_FAILURE(
         expectEveryPass(rig.strokes, edgesOf(drawn(strokes), true), notes, samplesPerBeat, tolerance, clip.firstKey));
     EXPECT_NO_FATAL_FAILURE(expectEveryPass(rig.oneShots1, edgesOf(drawn(oneShots1), false), notes, samplesPerBeat,
@@ -234,12 +292,11 @@ TEST(SequencerTiming, BackToBackNotesGiveEachEventOnce) {
             for (const double firstKey : {0.0, 1234.5, 1900.0})
                 for (const bool releaseFirst : {true, false})
                     for (const bool twoKeys : {false, true})
-                        for (const bool inSlices : {false, true})
-                            playBackToBack({mode, blockSize, firstKey, releaseFirst, twoKeys, inSlices});
+                        playBackToBack({mode, blockSize, firstKey, releaseFirst, twoKeys});
 }
 
-// The old pattern has begun its next pass ahead of the key, as above, but with nothing on its first beat: the new
-// pattern's own first beat is all there is, and sounds at once.
+// The old pattern has nothing on its first beat: the new pattern's own first beat is all there is, and sounds on its
+// key, whichever of the two notes the host sends first.
 TEST(SequencerTiming, ANoteOfAnotherSlotKeepsAFirstBeatThatTheOldPatternLacks) {
     for (const bool releaseFirst : {true, false}) {
         SCOPED_TRACE(releaseFirst ? "release first" : "press first");
@@ -250,8 +307,6 @@ TEST(SequencerTiming, ANoteOfAnotherSlotKeepsAFirstBeatThatTheOldPatternLacks) {
         draw(rig.sequencer.strokeLists[0], patternBeats, {{1, 0.5f, 1}}, {{0.5f, 0.5f, 1}});
         draw(rig.sequencer.strokeLists[1], patternBeats, {{0, 0.75f, 1}}, {{0, 0.75f, 1}});
 
-        // The first pattern begins 400 samples ahead of its key, and so its next pass 256 samples before the block
-        // that holds the next key.
         constexpr int blockSize = 512, nextKeyBlock = 188 * blockSize;
         rig.press(0, 400);
         rig.runTo(nextKeyBlock, blockSize);
@@ -262,8 +317,8 @@ TEST(SequencerTiming, ANoteOfAnotherSlotKeepsAFirstBeatThatTheOldPatternLacks) {
             rig.sequencer.queueTrigger({pressed ? 1 : 0, nextKey, pressed});
         rig.runTo(nextKeyBlock + 12000, blockSize);
 
-        EXPECT_EQ(rig.strokes, (Records{on(nextKeyBlock, 0.75f)}));
-        EXPECT_EQ(rig.oneShots1, (Records{on(nextKeyBlock, 0.75f)}));
+        EXPECT_EQ(rig.strokes, (Records{on(nextKeyBlock + nextKey, 0.75f)}));
+        EXPECT_EQ(rig.oneShots1, (Records{on(nextKeyBlock + nextKey, 0.75f)}));
     }
 }
 
