@@ -223,7 +223,7 @@ Records playHeldNote(double tempo, WrapMode mode, bool hostPlays, const HeldNote
 TEST(SequencerTiming, AHeldKeyPlaysWhatFallsWhileItIsHeldOnTheSameSampleAtEveryBlockSize) {
     const HeldNote notes[] = {{4, 8, 4}, {4, 12, 8}, {0, 4, 4}, {5, 6.5, 2}, {3, 4, 1}};
     for (const double tempo : {97.0, 120.0, 123.0, 133.0})
-        for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat})
+        for (const WrapMode mode : {WrapMode::direct, WrapMode::hostBeat, WrapMode::followHost})
             for (const bool hostPlays : {true, false})
                 for (const HeldNote& note : notes) {
                     SCOPED_TRACE(testing::Message() << tempo << " bpm, mode " << static_cast<int>(mode)
