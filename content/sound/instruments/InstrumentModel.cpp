@@ -64,7 +64,10 @@ Signal InstrumentModel::hit(const Stroke& stroke, float effort, Random& random) 
         const float freeSeconds = loose->settleSeconds * (0.8f + 0.3f * effort);
         const float settleSeconds = 1 / (1 / freeSeconds + 0.28f / stroke.muteSeconds);
         const Signal motion = agitation(*loose, 0.7f * spreadSeconds, settleSeconds);
-        addAtLevel(sound, rattle(response, motion, effort, random), loose->hitDb.at(effort) + stroke.rattleDb);
+        Signal parts = rattle(response, motion, effort, random);
+        if (stroke.rattleHighHz < Band{}.highHz)
+            parts = filtered(std::move(parts), {.highHz = stroke.rattleHighHz});
+        addAtLevel(sound, parts, loose->hitDb.at(effort) + stroke.rattleDb);
     }
     return sound;
 }

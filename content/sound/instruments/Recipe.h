@@ -99,7 +99,9 @@ struct Stroke {
     float dragMs = 0;            ///< How long the beater scrapes on after landing.
     float scratchDb = 0;         ///< Added to the beater's.
     float rattleDb = 0;          ///< Added to the rattle's.
-    float levelDb = 0;           ///< For sounds that ring so long that they pile up in a groove.
+    /// The loose parts sound duller above this: jingles that the frame shakes slide on their pins more than they clash.
+    float rattleHighHz = 20000;
+    float levelDb = 0; ///< For sounds that ring so long that they pile up in a groove.
 };
 
 /// The way from the instrument to the sample.

@@ -23,6 +23,9 @@ constexpr Beater rod{.contactMs = {0.4f, 0.13f}, .spreadMs = {1, 0.5f}, .scratch
 constexpr ByEffort flatLandingMs{1.5f, 1};
 constexpr Beater flatFingers{.contactMs = fingers.contactMs, .spreadMs = flatLandingMs, .scratchDb = fingers.scratchDb};
 constexpr Beater flatPalm{.contactMs = palm.contactMs, .spreadMs = flatLandingMs, .scratchDb = palm.scratchDb};
+/// On a box the flat palm stays down for longer, its soft flesh pressed into a thin plate that gives: it shoves the
+/// air out through the hole more than it rings the plate.
+constexpr Beater boxBassPalm{.contactMs = {4.5f, 3.2f}, .spreadMs = flatLandingMs, .scratchDb = palm.scratchDb};
 
 constexpr Body snareWire(const Band& band) {
     return {.overtones = {.band = band, .spacingHz = 60, .ringSeconds = 0.02f, .ringSlope = 0.3f}};
@@ -47,11 +50,11 @@ constexpr Recipe frameDrum{
 
 constexpr Recipe cajon{
     .archiveName = "Cajon.qsa",
-    .body = {.partials = {{{76, -4, -22, 0.5f},
-                           {120, -2, -14, 0.52f}, // Harmonics
-                           {198, -1, -7, 0.42f},  // Harmonics
-                           {338, 1, 0, 0.28f},
-                           {447, -3, -1, 0.26f},
+    .body = {.partials = {{{76, 3, -22.4f, 0.5f},
+                           {120, -3, -13.9f, 0.52f}, // Harmonics
+                           {198, -6, -6.6f, 0.42f},  // Harmonics
+                           {338, -9, 0.8f, 0.28f},
+                           {447, -7, -0.7f, 0.26f},
                            {571, -9, 0, 0.3f},
                            {742, -16, -5, 0.22f}}},
              .overtones = {.levelDb = -5, .band = {260, 600, 9000}, .spacingHz = 38, .ringSeconds = 0.12f},
@@ -70,8 +73,8 @@ constexpr Recipe cajon{
                      .buzzHz = 120,
                      .hitDb = {-17, -13},
                      .sweepDb = {-24, -18}},
-    .lowClosed = {.beater = palm, .position = 0.15f, .muteSeconds = 0.3f, .scratchDb = 2, .rattleDb = -3},
-    .lowOpen = {.beater = palm, .position = 0.05f, .rattleDb = -4},
+    .lowClosed = {.beater = boxBassPalm, .position = 0.05f, .muteSeconds = 0.4f, .scratchDb = -10, .rattleDb = -16},
+    .lowOpen = {.beater = boxBassPalm, .position = 0.05f, .scratchDb = -6, .rattleDb = -12},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.24f, .rattleDb = 2},
     .highOpen = {.beater = fingers, .position = 0.9f, .scratchDb = -2, .rattleDb = 3},
     .microphone = {.boothDb = -17}};
@@ -127,7 +130,7 @@ constexpr Recipe cymbalChains{
     .lowClosed = {.beater = fingers, .position = 0.1f, .muteSeconds = 0.42f, .scratchDb = 8, .rattleDb = -2},
     .lowOpen = {.beater = fingers, .position = 0.1f, .scratchDb = 9, .levelDb = -2},
     .highClosed = {.beater = brushTip, .position = 0.9f, .muteSeconds = 0.28f, .rattleDb = 2},
-    .highOpen = {.beater = rod, .position = 0.9f, .scratchDb = 14, .rattleDb = 2, .levelDb = -1.5f}};
+    .highOpen = {.beater = rod, .position = 0.9f, .scratchDb = 7, .rattleDb = 2, .levelDb = -1.5f}};
 
 constexpr Recipe djembe{
     .archiveName = "Djembe.qsa",
@@ -417,8 +420,9 @@ constexpr Recipe tambourine{
                      .throughBodyDb = -13,
                      .hitDb = {5, 9},
                      .sweepDb = {-3, 1}},
-    .lowClosed = {.beater = palm, .position = 0.1f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = -7},
-    .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = -5},
+    .lowClosed =
+        {.beater = palm, .position = 0.1f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = 10, .rattleHighHz = 6000},
+    .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = 12, .rattleHighHz = 6000},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = 6},
     .highOpen = {.beater = fingers, .position = 0.95f, .scratchDb = 6, .rattleDb = 9}};
 

@@ -66,6 +66,15 @@ public:
         return weighted / between(30, 16000) * sampleRateHz / size;
     }
 
+    /// Where the power is densest, as far up as anyone hears.
+    [[nodiscard]] double strongestHz() const {
+        const auto first = power.begin() + binOf(20);
+        return static_cast<double>(std::max_element(first, power.begin() + binOf(20000)) - power.begin()) *
+               sampleRateHz / size;
+    }
+
+    [[nodiscard]] double percentBelow(float hz) const { return 100 * between(20, hz) / between(20, 20000); }
+
     /// The centre of the power on a scale of octaves.
     [[nodiscard]] double meanPitchHz() const {
         double octaves = 0;
@@ -171,6 +180,14 @@ double headCentroidHz(const Signal& hit) {
     const auto head = firstSecondsOf(fromOnset(hit), 0.03f);
     spectrum.add(Signal(head.begin(), head.end()));
     return spectrum.centroidHz();
+}
+
+/// The spectrum of the first half second, where a hit is heard to be what it is.
+Spectrum openingSpectrumOf(const Signal& hit) {
+    Spectrum spectrum;
+    const auto opening = firstSecondsOf(fromOnset(hit), 0.5f);
+    spectrum.add(Signal(opening.begin(), opening.end()));
+    return spectrum;
 }
 
 /// The power of the first 300 ms, where the ear judges how hard a hit was.
@@ -499,7 +516,9 @@ TEST(InstrumentArchives, CymbalsRingOnForSeconds) {
         const char* archiveName;
         int keySet;
         float shortestMs;
-    } rows[] = {{"CymbalChains.qsa", lowOpen, 3000}, {"CymbalChains.qsa", highOpen, 3000}};
+    } rows[] = {{"CymbalChains.qsa", lowOpen, 3000},
+                // Played through the mixer, the edge's shortest variants lost a tenth of this and fell under 3 s.
+                {"CymbalChains.qsa", highOpen, 3300}};
     for (const auto& row : rows) {
         BuiltInstrument instrument(row.archiveName);
         for (const Signal& hit : instrument.variantsOf(row.keySet, 0, 127))
@@ -527,6 +546,34 @@ TEST(InstrumentArchives, JinglesRustleAndDoNotRingAsTones) {
             decays.push_back(decayMs(hit, 20));
         std::nth_element(decays.begin(), decays.begin() + std::ssize(decays) / 2, decays.end());
         EXPECT_THAT(decays[decays.size() / 2], testing::AllOf(testing::Gt(96), testing::Lt(160))) << keySet;
+    }
+}
+
+TEST(InstrumentArchives, StrokesSpreadTheirPowerAsRealOnesDo) {
+    // Real cajon bass strokes centre on 98-108 Hz over their first 30 ms, their strongest line lies at 77-84 Hz, and
+    // 98-100 % of their power below 200 Hz. A real tambourine, struck on its head or with the foot, keeps 0.3-4.9 %
+    // below 800 Hz, and its strongest line at 5.5-6.6 kHz: its head is small beside its jingles.
+    const struct {
+        const char* archiveName;
+        std::vector<int> keySets;
+        float belowHz, leastPercent, mostPercent;
+        double lowestLineHz, highestLineHz, mostHeadCentroidHz;
+    } rows[] = {{"Cajon.qsa", {lowClosed, lowOpen}, 200, 85, 100, 20, 100, 200},
+                {"Pandeiro.qsa", {lowClosed, lowOpen, highClosed, highOpen}, 800, 0, 10, 3000, 20000, 20000}};
+    for (const auto& row : rows) {
+        BuiltInstrument instrument(row.archiveName);
+        for (const int keySet : row.keySets)
+            for (const int velocity : {60, 100, 127})
+                for (const Signal& hit : instrument.variantsOf(keySet, velocity, velocity)) {
+                    SCOPED_TRACE(testing::Message()
+                                 << row.archiveName << " in key set " << keySet << ", velocity " << velocity);
+                    const Spectrum opening = openingSpectrumOf(hit);
+                    EXPECT_THAT(opening.percentBelow(row.belowHz),
+                                testing::AllOf(testing::Ge(row.leastPercent), testing::Le(row.mostPercent)));
+                    EXPECT_THAT(opening.strongestHz(),
+                                testing::AllOf(testing::Ge(row.lowestLineHz), testing::Le(row.highestLineHz)));
+                    EXPECT_LT(headCentroidHz(hit), row.mostHeadCentroidHz);
+                }
     }
 }
 
