@@ -114,16 +114,18 @@ TEST_F(Window, ADragIsAHostGestureWithATooltipAboveTheControl) {
     showTab(globalTab);
     const struct {
         int index;
+        int dragDown;
         Area tooltip;
         const char* text;
-    } cases[] = {{parameter::brushGain, {44, 241, 60, 18}, "2.50 dB"},
-                 {parameter::brushCurve, {44, 112, 60, 18}, "100%"},
-                 {parameter::pan, {580, 146, 90, 18}, "L: 0% R: 100%"}};
+    } cases[] = {{parameter::brushGain, -100, {44, 241, 60, 18}, "2.50 dB"},
+                 {parameter::brushCurve, -100, {44, 112, 60, 18}, "100%"},
+                 {parameter::brushOffCurve, 100, {188, 112, 60, 18}, "-100.00%"},
+                 {parameter::pan, -100, {580, 146, 90, 18}, "L: 0% R: 100%"}};
     for (const auto& row : cases) {
         Mouse mouse = mouseOver(controlFor(row.index));
-        mouse.press().dragBy(0, -100);
+        mouse.press().dragBy(0, row.dragDown);
         EXPECT_EQ(openGestures, 1);
-        EXPECT_EQ(parameterAt(row.index).getValue(), 1);
+        EXPECT_EQ(parameterAt(row.index).getValue(), row.dragDown < 0 ? 1 : 0);
         auto& tooltip = inWindow<QSTooltip>();
         EXPECT_EQ(tooltip.getBounds(), row.tooltip);
         EXPECT_EQ(tooltip.getText(), row.text);
@@ -247,7 +249,7 @@ TEST(ParameterText, SpeaksEachParametersUnit) {
         float value;
         const char* expected;
     } cases[] = {{parameter::oneShot4Gain, 0.75f, "0.00 dB"}, {parameter::mainVolume, 0, "-inf dB"},
-                 {parameter::oneShot4Curve, 0.5f, "0.00%"},   {parameter::harmonics, 0.25f, "-50%"},
+                 {parameter::oneShot4Curve, 0.5f, "0.00%"},   {parameter::harmonics, 0.25f, "-50.00%"},
                  {parameter::pitch, 1, "702 CENT"},           {parameter::pan, 0.5f, "center"},
                  {parameter::bassGain, 0.5f, "0.00 dB"},      {parameter::trebleGain, 1, "6 dB"},
                  {parameter::reverbLevel, 0.5f, "-6.02 dB"},  {parameter::reverbDecay, 0.2f, "20.0%"}};
@@ -255,12 +257,13 @@ TEST(ParameterText, SpeaksEachParametersUnit) {
         EXPECT_EQ(parameterToText(row.index, row.value), row.expected) << row.index;
 }
 
-TEST(ParameterText, ACurveReadsTheSameOnEitherSideOfItsCentre) {
-    // Values whose distance from the centre is exact in binary, so that both sides have the same size.
-    for (const float belowCentre : {0.0f, 0.25f, 0.484375f, 0.498046875f}) {
-        const juce::String above = parameterToText(parameter::brushCurve, 1 - belowCentre);
-        EXPECT_EQ(parameterToText(parameter::brushCurve, belowCentre), "-" + above) << belowCentre;
-    }
+TEST(ParameterText, ACurveReadsWithTwoDecimalsBelowItsCentre) {
+    const std::pair<float, const char*> cases[] = {
+        {0, "-100.00%"}, {0.25f, "-50.00%"},  {0.484375f, "-3.13%"}, // -0.03125 of the knob's range
+        {0.5f, "0.00%"}, {0.515625f, "3.1%"}, {0.75f, "50%"},        {1, "100%"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(parameterToText(parameter::brushCurve, value), expected) << value;
 }
 
 } // namespace

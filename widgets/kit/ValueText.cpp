@@ -31,10 +31,10 @@ juce::String secondsToText(float seconds) {
 }
 
 juce::String percentToText(float fraction) {
-    // The decimals follow the size of the number, not its sign, so that a knob centred on 0 reads alike either way.
-    const float size = std::abs(fraction), percent = fraction * 100;
-    if (size < 0.1f)
-        return fixedPointText(percent, size < 0.01f ? 2 : 1) + "%";
+    // The decimals follow the sign: every negative fraction lies below 0.01, and so shows two.
+    const float percent = fraction * 100;
+    if (fraction < 0.1f)
+        return fixedPointText(percent, fraction < 0.01f ? 2 : 1) + "%";
     return fixedPointText(std::trunc(percent), 0) + "%";
 }
 

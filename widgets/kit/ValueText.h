@@ -16,7 +16,7 @@ namespace vispel {
 /// "12.35 s", "1.500 s", "500 ms", "50.0 ms".
 [[nodiscard]] juce::String secondsToText(float seconds);
 
-/// "100%", "99%", "5.0%", "0.50%", and below zero alike: "-25%", "-5.0%".
+/// "100%", "99%", "5.0%", "0.50%". Whatever lies below one percent has two decimals, so "-25.00%" too.
 [[nodiscard]] juce::String percentToText(float fraction);
 
 /// A balance from 0 (left) to 1 (right): "center", "L: 100% R: 50%".
