@@ -39,9 +39,9 @@ void PMRevealButton::clicked(PMSimpleButton* button) {
 void PMRevealButton::paint(juce::Graphics& g) {
     constexpr float pressedOpacity = 0.7f;
     drawStretchedImage(g, style.background, getLocalBounds().toFloat());
-    // Pressing dims whatever the name shows, so an invalid name must not grow brighter by it.
+    // While pressed the name has one opacity, whether it is valid or not.
     const juce::Colour textColour = currentItem.valid ? style.validColour : style.invalidColour;
-    g.setColour(isPressed() ? textColour.withMultipliedAlpha(pressedOpacity) : textColour);
+    g.setColour(isPressed() ? textColour.withAlpha(pressedOpacity) : textColour);
     g.setFont(style.font);
 
     // A long name stops short of the arrows, which fill only the middle of their square buttons.

@@ -110,11 +110,11 @@ TEST(PMRevealButton, DimsTheNameWhenItIsInvalidOrPressed) {
     bar.setSize(208, 34);
     const auto textOpacity = [&] { return highest(snapshotOf(bar), &juce::Colour::getFloatAlpha); };
 
-    // Pressing takes 0.7 of the name's own opacity, valid or not.
+    // While pressed the name is drawn at 0.7, valid or not.
     Mouse mouse{bar};
     EXPECT_NEAR(textOpacity(), 0.5f, 0.02f);
     mouse.press();
-    EXPECT_NEAR(textOpacity(), 0.35f, 0.02f);
+    EXPECT_NEAR(textOpacity(), 0.7f, 0.02f);
     mouse.dragTo(100, 34).release();
     EXPECT_EQ(owner.shown, 0);
 
@@ -125,7 +125,7 @@ TEST(PMRevealButton, DimsTheNameWhenItIsInvalidOrPressed) {
     EXPECT_NEAR(textOpacity(), 0.9f, 0.02f);
     Mouse overName{bar};
     overName.press();
-    EXPECT_NEAR(textOpacity(), 0.63f, 0.02f);
+    EXPECT_NEAR(textOpacity(), 0.7f, 0.02f);
     overName.release();
     EXPECT_EQ(owner.shown, 1);
 }
