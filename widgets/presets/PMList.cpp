@@ -56,13 +56,6 @@ void PMList::setSelected(int index) {
         row->setSelected(row->key == index);
 }
 
-int PMList::getSelectedRow() const {
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows[i]->isSelected())
-            return i;
-    return -1;
-}
-
 void PMList::itemClicked(int index) {
     setSelected(index);
     delegate.listItemSelected(kind, index);

@@ -59,8 +59,6 @@ public:
     /// Marks the row with this index and no other; -1 marks none.
     void setSelected(int index);
     [[nodiscard]] int getNumRows() const { return rows.size(); }
-    /// The position of the marked row from the top, or -1.
-    [[nodiscard]] int getSelectedRow() const;
 
     void paint(juce::Graphics&) override;
     void resized() override;

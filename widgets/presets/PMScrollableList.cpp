@@ -41,22 +41,9 @@ void PMScrollableList::updateList(bool keepPosition) {
     setViewPosition(0, y);
 }
 
-void PMScrollableList::keepSelectedRowInView() {
-    const int row = list == nullptr ? -1 : list->getSelectedRow();
-    const int visibleHeight = getMaximumVisibleHeight();
-    if (row < 0 || visibleHeight <= 0)
-        return;
-    const int rowTop = row * PMList::rowHeight, rowBottom = rowTop + PMList::rowHeight;
-    if (rowBottom > getViewPositionY() + visibleHeight)
-        setViewPosition(0, rowBottom - visibleHeight);
-    else if (rowTop < getViewPositionY())
-        setViewPosition(0, rowTop);
-}
-
 void PMScrollableList::resized() {
     Viewport::resized();
     updateList(false);
-    keepSelectedRowInView();
 }
 
 } // namespace vispel

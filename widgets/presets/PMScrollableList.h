@@ -14,8 +14,6 @@ public:
     void setList(PMList& listToShow);
     /// Fits the list to its rows. Unless `keepPosition`, the view returns to the top.
     void updateList(bool keepPosition);
-    /// Scrolls just far enough to show the list's marked row whole, if it has one.
-    void keepSelectedRowInView();
 
     void resized() override;
 

@@ -73,11 +73,9 @@ PresetManagerView::PresetManagerView(FileLibrary& itemLibrary, juce::Component& 
 
 void PresetManagerView::showCategory(int categoryIndex) {
     const bool sameCategory = std::exchange(currentCategory, categoryIndex) == categoryIndex;
-    // Another category starts at the top of both lists, unless that would hide a marked row.
     if (!sameCategory) {
         categoryList.setSelected(categoryIndex);
         categoryScroller.updateList(false);
-        categoryScroller.keepSelectedRowInView();
     }
 
     // Read once, so that the marked row and the bar agree even if a host changes the current item meanwhile.
@@ -87,8 +85,6 @@ void PresetManagerView::showCategory(int categoryIndex) {
         presetList.addItem(item.name, item.itemIndex, item.isUser, isSameItem(item, current));
     setCurrentPreset(current);
     presetScroller.updateList(sameCategory);
-    if (!sameCategory)
-        presetScroller.keepSelectedRowInView();
     presetList.resized();
 }
 
@@ -260,7 +256,6 @@ bool PresetManagerView::saveConfirmed(int categoryIndex, const juce::String& nam
     if (saved)
         removeChildComponent(&saveAsDialogue);
     showCategory(saved ? categoryIndex : currentCategory);
-    presetScroller.keepSelectedRowInView(); // The user wants to see where the new item went.
     return saved;
 }
 

@@ -409,36 +409,35 @@ TEST_F(PresetManager, LongListsKeepTheirPlaceUntilAnotherCategoryIsShown) {
     EXPECT_EQ(presetScroller.getViewPositionY(), 0);
 }
 
-TEST_F(PresetManager, TheMarkedCategoryAndItemStayInView) {
+TEST_F(PresetManager, AnotherCategoryStartsBothListsAtTheTopEvenWhenItsMarkedRowLiesBelow) {
     for (int i = 10; i < 40; ++i) {
         writeItem(factoryFile(juce::String{i} + "_Style " + juce::String{i} + "/01_First"), "first");
         writeItem(userFile("Mine " + juce::String{i}), "mine");
     }
     library.rescan();
-    library.selectItem(library.firstUserCategory(), 5);
+    library.selectItem(library.firstUserCategory(), 25);
     createManager(std::make_unique<ScriptedFilePicker>(fileRequest));
     auto &categoryScroller = findChild<PMScrollableList>(view(), 0),
          &presetScroller = findChild<PMScrollableList>(view(), 1);
-    const auto inView = [](const PMScrollableList& scroller, const juce::String& row) {
-        const auto& found = findChildWhere<PMList::Item>(*scroller.getViewedComponent(),
-                                                         [&](const auto& item) { return item.getName() == row; });
-        return scroller.getViewArea().contains(found.getBounds());
-    };
     clickBar();
-    EXPECT_TRUE(inView(categoryScroller, "User Presets")) << "as the window opens";
+    EXPECT_EQ(rowsOf(categories()).back(), "*User Presets");
+    EXPECT_EQ(categoryScroller.getViewPositionY(), 0) << "as the window opens";
+    EXPECT_EQ(presetScroller.getViewPositionY(), 0) << "as the window opens";
 
-    categoryScroller.setViewPosition(0, 0);
     click("General");
     click("Swirl");
     click("Save as");
     typeName("Zebra");
     click("Save");
-    EXPECT_EQ(rowsOf(categories()).back(), "*User Presets");
-    EXPECT_TRUE(inView(categoryScroller, "User Presets"));
-    EXPECT_TRUE(inView(presetScroller, "Zebra"));
+    EXPECT_EQ(rowsOf(presets()).back(), "*Zebra");
+    EXPECT_EQ(categoryScroller.getViewPositionY(), 0);
+    EXPECT_EQ(presetScroller.getViewPositionY(), 0);
 
-    // Otherwise another category still starts at the top.
-    view().showCategory(0);
+    // The same category again keeps its place, and a new size starts at the top.
+    presetScroller.setViewPosition(0, 200);
+    view().showCategory(library.firstUserCategory());
+    EXPECT_EQ(presetScroller.getViewPositionY(), 200);
+    view().setSize(view().getWidth(), view().getHeight() - 24);
     EXPECT_EQ(categoryScroller.getViewPositionY(), 0);
     EXPECT_EQ(presetScroller.getViewPositionY(), 0);
 }
