@@ -3,7 +3,6 @@
 #include "engine/storage/ByteWriter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace vispel {
@@ -94,11 +93,7 @@ bool Envelope::updatePoint(const EnvelopePoint& point) {
     if (!values || found == points.end())
         return false;
 
-    const bool movable = found->movable;
-    const bool moves = found->y != values->y || (movable && found->x != values->x);
-    const std::optional<PointId> formerNeighbour =
-        found == points.begin() ? std::nullopt : std::optional{std::prev(found)->id};
-    if (movable) {
+    if (found->movable) {
         found->x = values->x;
         found->y = values->y;
     } else if (found->y != values->y) {
@@ -107,9 +102,6 @@ bool Envelope::updatePoint(const EnvelopePoint& point) {
     found->cx = values->cx;
     found->cy = values->cy;
     sortPoints();
-
-    if (moves)
-        keepBendsWithinLevelsAround(point.id, formerNeighbour);
     ++revision;
     return true;
 }
@@ -201,29 +193,6 @@ EnvelopeSegment Envelope::findSegment(std::span<const EnvelopePoint> curve, floa
 EnvelopePoint Envelope::allocatePoint(EnvelopePoint values) {
     values.id = ++lastId;
     return values;
-}
-
-std::size_t Envelope::indexOf(PointId id) const {
-    return static_cast<std::size_t>(std::ranges::find(points, id, &EnvelopePoint::id) - points.begin());
-}
-
-void Envelope::keepBendsWithinLevelsAround(PointId moved, std::optional<PointId> formerNeighbour) {
-    const std::size_t index = indexOf(moved), last = points.size() - 1;
-    // The start and the end point move together.
-    const bool fixed = index == 0 || index == last;
-    for (const std::size_t end : fixed ? std::array{std::size_t{1}, last} : std::array{index, index + 1})
-        keepBendWithinLevels(end);
-    // A point that has passed another has left a new segment behind.
-    if (formerNeighbour)
-        keepBendWithinLevels(indexOf(*formerNeighbour) + 1);
-}
-
-void Envelope::keepBendWithinLevels(std::size_t segmentEnd) {
-    if (segmentEnd == 0 || segmentEnd >= points.size())
-        return;
-    EnvelopePoint& first = points[segmentEnd - 1];
-    const auto [low, high] = std::minmax(first.y, points[segmentEnd].y);
-    first.cy = std::clamp(first.cy, low, high);
 }
 
 void Envelope::sortPoints() {

@@ -52,8 +52,6 @@ public:
     std::optional<EnvelopePoint> addPoint(float x, float y, float cx, float cy);
     /// Gives the point with `point.id` the values of `point`, and re-sorts. False when that point is gone.
     /// The start and the end point keep their x, and a new y of one goes to the other too, so the loop has no step.
-    /// A point that moves brings the bends of the segments that it changes within their end levels, so that the curve
-    /// cannot overshoot its points; a change of the handles alone is kept as it is.
     bool updatePoint(const EnvelopePoint& point);
     /// False when that point is gone, or is the start or the end point.
     bool removePoint(PointId id);
@@ -86,11 +84,6 @@ private:
     [[nodiscard]] static EnvelopeSegment findSegment(std::span<const EnvelopePoint> curve, float x) noexcept;
     EnvelopePoint allocatePoint(EnvelopePoint values);
     void sortPoints();
-    [[nodiscard]] std::size_t indexOf(PointId) const;
-    /// Of the segments that a point's move has changed, after the sort.
-    void keepBendsWithinLevelsAround(PointId moved, std::optional<PointId> formerNeighbour);
-    /// Of the segment that ends at `points[segmentEnd]`.
-    void keepBendWithinLevels(std::size_t segmentEnd);
 
     juce::CriticalSection lock;
     std::atomic<std::uint32_t> revision{0};

@@ -26,13 +26,31 @@ TEST_F(EnvelopeEditing, APointIsAddedInsideThePlotAndDraggedPastItsNeighbours) {
     toggle(ToolSwitch::snap);
     mouseAt(view, 3.1f, -0.04f).click();
     drag(view, {1.1f, 0.2f}, {4, 0.1f});
-    // The point brought down past another keeps the bend before it between their levels.
-    expectPoints({start, {3, 0, 0.5f, 0.3f}, {5, 0.3f, 0.5f, 0.5f}, end});
+    expectPoints({start, {3, 0, 0.5f, 0.5f}, {5, 0.3f, 0.5f, 0.5f}, end});
 
     // Neither at the end point nor at a point of its own does a click add another.
     mouseAt(view, 7.9f, 0.9f).click();
     drag(view, {5.1f, 0.3f}, {9, 2});
-    expectPoints({start, {3, 0, 0.5f, 0.3f}, {7.998f, 1, 0.5f, 0.5f}, end});
+    expectPoints({start, {3, 0, 0.5f, 0.5f}, {7.998f, 1, 0.5f, 0.5f}, end});
+}
+
+TEST_F(EnvelopeEditing, AHillDrawnByHandKeepsItsBendsThroughEveryMove) {
+    // The start point, and with it the end point, taken to the top of the plot, which is level 0.
+    drag(view, {0, 0.5f}, {0, -0.5f});
+    chooseTool(EditMode::add);
+    mouseAt(view, 4, 1).click();
+    const std::vector<std::array<float, 4>> hill{{0, 0, 0.5f, 0.5f}, {4, 1, 0.5f, 0.5f}, {8, 0, 0.5f, 0.5f}};
+    expectPoints(hill);
+    EXPECT_FLOAT_EQ(envelope().getValueAt(2), 0.5f);
+    EXPECT_FLOAT_EQ(envelope().getValueAt(6), 0.5f);
+
+    // Down to level 0 and back up again.
+    chooseTool(EditMode::drag);
+    drag(view, {4, 1}, {1, -1});
+    expectPoints({{0, 0, 0.5f, 0.5f}, {5, 0, 0.5f, 0.5f}, {8, 0, 0.5f, 0.5f}});
+    drag(view, {5, 0}, {-1, 1});
+    expectPoints(hill);
+    EXPECT_FLOAT_EQ(envelope().getValueAt(2), 0.5f);
 }
 
 TEST_F(EnvelopeEditing, ADragBeyondTheReachOfAPointBendsTheSegment) {

@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 namespace vispel::test {
 namespace {
 
@@ -30,6 +28,7 @@ TEST(Envelope, DrawsAndPlaysTheSameCurve) {
     } cases[] = {
         {"new", savedForm(Envelope{}), 3.3f, 0.5f},
         {"straight, rising", peak(), 1, 0.25f},
+        {"halfway up the hill", peak(), 2, 0.5f},
         {"straight, falling", peak(), 6, 0.5f},
         {"on a point", peak(), 4, 1},
         {"at the length", peak(), 8, 0},
@@ -93,24 +92,8 @@ TEST(Envelope, EditsKeepTheOrderAndTheFixedPoints) {
     EXPECT_NE(envelope.getRevision(), revision);
 }
 
-/// How far the curve strays outside the levels of the two points of its segment, at its worst.
-float overshootOf(const Envelope& envelope) {
-    constexpr int stepsPerBeat = 200;
-    const auto points = envelope.getPoints();
-    float worst = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const auto [low, high] = std::minmax(points[i - 1].y, points[i].y);
-        for (int step = 1; step < stepsPerBeat; ++step) {
-            const float value =
-                envelope.getValueAt(std::lerp(points[i - 1].x, points[i].x, static_cast<float>(step) / stepsPerBeat));
-            worst = std::max({worst, low - value, value - high});
-        }
-    }
-    return worst;
-}
-
-TEST(Envelope, AMovedPointKeepsTheCurveWithinTheLevelsOfItsPoints) {
-    // {x, y, cx, cy} of the start point, three points and the end point. Each bend lies between its levels.
+TEST(Envelope, AMovedPointLeavesEveryBendWhereItIs) {
+    // {x, y, cx, cy} of the start point, three points and the end point.
     const auto hills = formOf({0.f, .5f, .5f, .3f, 2.f, .2f, .5f, .2f, 3.f, .2f, .5f, .6f, //
                                5.f, .9f, .5f, .5f, 8.f, .5f, .5f, .5f, 8.f, 0,   0});
     const struct {
@@ -125,17 +108,21 @@ TEST(Envelope, AMovedPointKeepsTheCurveWithinTheLevelsOfItsPoints) {
     for (const auto& row : cases) {
         Envelope envelope;
         ASSERT_TRUE(envelope.loadFromData(asBytes(hills)));
-        ASSERT_LT(overshootOf(envelope), 1e-6f) << row.name;
-        EnvelopePoint moved = envelope.getPoints()[row.point];
+        const auto before = envelope.getPoints();
+        EnvelopePoint moved = before[row.point];
         moved.x = row.x;
         moved.y = row.y;
         ASSERT_TRUE(envelope.updatePoint(moved));
-        EXPECT_LT(overshootOf(envelope), 1e-6f) << row.name;
+        for (const EnvelopePoint& point : before)
+            EXPECT_EQ(envelope.findPoint(point.id)->cy, point.cy) << row.name;
+
+        // And so a move there and back again gives the curve back as it was.
+        ASSERT_TRUE(envelope.updatePoint(before[row.point]));
+        EXPECT_EQ(savedForm(envelope), hills) << row.name;
     }
 }
 
-TEST(Envelope, OnlyAMoveBringsABendBack) {
-    // The stored form bends its first segment far beyond both of its levels.
+TEST(Envelope, ABendMayReachBeyondTheLevelsOfItsSegment) {
     const auto bulge = formOf({0.f, .5f, .5f, 1.f, 4.f, .5f, .5f, .5f, 8.f, .5f, .5f, .5f, 8.f, 0, 0});
     Envelope envelope;
     ASSERT_TRUE(envelope.loadFromData(asBytes(bulge)));
@@ -148,7 +135,8 @@ TEST(Envelope, OnlyAMoveBringsABendBack) {
 
     point.x = 5;
     ASSERT_TRUE(envelope.updatePoint(point));
-    EXPECT_THAT((std::array{envelope.getPoints()[0].cy, envelope.getPoints()[1].cy}), testing::Each(0.5f));
+    EXPECT_EQ(envelope.getPoints()[0].cy, 1);
+    EXPECT_EQ(envelope.getPoints()[1].cy, 0);
 }
 
 TEST(Envelope, HoldsAndStoresAsManyPointsAsItMayAndNoMore) {
