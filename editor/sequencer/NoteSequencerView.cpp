@@ -54,7 +54,8 @@ void paintStroke(juce::Graphics& g, juce::Rectangle<float> body) {
 
 std::optional<float> NoteSequencerView::pressed(const Press& press) {
     const bool adding = press.tool == EditMode::add && hasRoomFor(press);
-    const auto found = adding ? addStroke(press) : findNearestEdge(press);
+    // An addition too near a start picks up the nearest edge instead, wherever the pointer is.
+    const auto found = adding ? addStroke(press) : findNearestEdge(press, press.tool != EditMode::add);
     if (!found)
         return std::nullopt;
 
@@ -66,12 +67,13 @@ std::optional<float> NoteSequencerView::pressed(const Press& press) {
     return grip.beatAtPress;
 }
 
-std::optional<NoteSequencerView::Grip> NoteSequencerView::findNearestEdge(const Press& press) const {
+std::optional<NoteSequencerView::Grip> NoteSequencerView::findNearestEdge(const Press& press,
+                                                                          bool onlyWithinReach) const {
     std::optional<Grip> nearest;
     for (const EventNode& stroke : getStrokes().getNodes())
         for (const Grip& edge : {Grip{stroke.id, Edge::start, stroke.start, stroke.end()},
                                  Grip{stroke.id, Edge::end, stroke.end(), stroke.end()}})
-            if (reaches(press, stroke, stroke.length) &&
+            if ((!onlyWithinReach || reaches(press, stroke, stroke.length)) &&
                 (!nearest || std::abs(edge.beatAtPress - press.beat) < std::abs(nearest->beatAtPress - press.beat)))
                 nearest = edge;
     return nearest;

@@ -23,8 +23,8 @@ private:
     void paintPattern(juce::Graphics&, const Plot&) const override;
 
     [[nodiscard]] EventList& getStrokes() const { return getList(EventKind::strokes); }
-    /// Of the strokes within reach of the press.
-    [[nodiscard]] std::optional<Grip> findNearestEdge(const Press&) const;
+    /// Of all strokes, or of those within reach of the press.
+    [[nodiscard]] std::optional<Grip> findNearestEdge(const Press&, bool onlyWithinReach) const;
     [[nodiscard]] bool hasRoomFor(const Press&) const;
     [[nodiscard]] std::optional<Grip> addStroke(const Press&);
 

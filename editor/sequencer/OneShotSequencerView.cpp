@@ -45,7 +45,10 @@ std::optional<float> OneShotSequencerView::pressed(const Press& press) {
     const float start = snapTime(press.beat);
     const bool adding =
         press.tool == EditMode::add && (!nearest || std::abs(nearest->start - start) > addClearanceBeats);
-    const auto hit = adding ? list.addEvent(start, press.velocity(), closedLength) : findNearestHitInReach(press);
+    // An addition too near a hit picks that hit up instead, wherever the pointer is.
+    const auto hit = adding                        ? list.addEvent(start, press.velocity(), closedLength)
+                     : press.tool == EditMode::add ? nearest
+                                                   : findNearestHitInReach(press);
     if (!hit)
         return std::nullopt;
 

@@ -45,8 +45,9 @@ protected:
     static constexpr float endClearanceBeats = 0.002f;
     /// A click this near to what is there already picks that up, rather than adding more.
     static constexpr float addClearanceBeats = 0.05f;
-    /// A press picks up or removes only what lies this near to the pointer, across and down, so that a click in empty
-    /// space never takes something from the other end of the pattern.
+    /// The eraser and the drag tool take only what lies this near to the pointer, across and down, so that a click in
+    /// empty space never takes something from the other end of the pattern. A stroke or a hit that an addition is too
+    /// near to lies within `addClearanceBeats` already, and is picked up however high the pointer is.
     static constexpr float reachPixels = 15;
 
     struct PatternState {

@@ -143,6 +143,19 @@ TEST_F(EventViews, AOneShotIsAddedClosedMovedPastOthersAndOpenedInTheStrip) {
     expectEvents({}, EventKind::oneShots1);
 }
 
+TEST_F(EventViews, AddingBesideAStartDragsTheNearestEdgeHoweverFarThePointerIsFromIt) {
+    // The pointer is near the top of the plot, far above the low bars.
+    chooseTool(EditMode::add);
+    setEvents({{2, 0.25f, 1}});
+    drag("strokeView", {2.02f, 0.1f}, {0.5f, -0.1f});
+    expectEvents({{2.5f, 0.35f, 0.5f}});
+
+    chooseView(ViewMode::firstOneShots);
+    setEvents({{3, 0.25f, 0}}, EventKind::oneShots1);
+    drag("oneShotView1", {3.04f, 0.1f}, {1, -0.1f});
+    expectEvents({{4, 0.35f, 0}}, EventKind::oneShots1);
+}
+
 TEST_F(EventViews, RemoveAndDragReachOnlyWhatLiesNearThePointer) {
     const struct {
         const char* name;
