@@ -16,6 +16,10 @@ void reportBlockCost(const juce::File& plugin, const juce::File& yardstick, int 
 /// blocks at every automation point. It may cost `percentLimit` of a core.
 void reportTinyBlockCost(const juce::File& plugin, int blockSize, double percentLimit);
 
+/// The full load in the uneven blocks of a host that splits its periods, each pattern against blocks of 64, which it
+/// may cost no more than a sample. The slowest period counts all of its blocks.
+void reportUnevenBlockCost(const juce::File& plugin, const juce::File& yardstick);
+
 /// Needs a display.
 void reportWindowCost();
 

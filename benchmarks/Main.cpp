@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
     bench::reportBlockCost(plugin, yardstick, 512, 1.5);
     bench::reportBlockCost(plugin, yardstick, 64, 2.5);
     bench::reportTinyBlockCost(plugin, 1, 8);
+    bench::reportUnevenBlockCost(plugin, yardstick);
     bench::reportWindowCost();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
