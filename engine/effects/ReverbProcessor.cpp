@@ -2,6 +2,7 @@
 
 #include "engine/dsp/Decibels.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vispel {
@@ -25,9 +26,30 @@ constexpr float outputDiffuserSeconds = 0.00938f, outputDiffuserCoefficient = -0
 // steady noise at -8.4 to +1.2 dB of its own level, and every preset's balance of dry sound and reverb rests on it.
 constexpr float halfPower = 0.707f, outputGain = 1.1f;
 
-// A block shorter than this is heard from a run sounded ahead. Longer ones cost little more a sample than a whole run,
-// and the slowest of them would only grow by sounding a whole run at once.
+// A block of up to this many samples is heard from a run sounded ahead. Longer ones cost little more a sample than a
+// whole run, and the slowest of them would only grow by sounding a whole run at once.
 constexpr std::size_t longestBlockHeardAhead = 31;
+
+// The reverb runs at this rate or above, and a run of samples lasts the longest at this one.
+constexpr float lowestRateHz = 44100;
+
+/// The shortest time after which an early tap repeats its input, or a loop its own sound.
+consteval float shortestEchoSeconds() {
+    float shortest = modulatedCombSeconds.front();
+    for (const ReverbType& type : ReverbTypeTable)
+        for (const EarlyTap& tap : type.earlyTaps)
+            shortest = std::min(shortest, tap.seconds);
+    for (const CombLanes& row : combSeconds)
+        for (const float seconds : row)
+            shortest = std::min(shortest, seconds);
+    for (const float seconds : modulatedCombSeconds)
+        shortest = std::min(shortest, seconds);
+    return shortest;
+}
+
+// A run is sounded before its input is taken in, which only holds while every echo comes a whole run later or more.
+static_assert(shortestEchoSeconds() * lowestRateHz >= static_cast<float>(longestReverbRun),
+              "An early tap or a loop is shorter than a run of the reverb");
 
 } // namespace
 

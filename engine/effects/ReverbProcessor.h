@@ -95,7 +95,8 @@ private:
     /// Takes in the input of the run sounded ahead so far, and lets the rest of it go.
     void catchUp() noexcept;
 
-    /// What the network gives for the next run, which is as long as `output`.
+    /// What the network gives for the next run, which is as long as `output`. `catchUp` takes the network back to where
+    /// it stood before a run sounded ahead, so everything that this moves must be in `Mark`.
     void sound(StereoBlock output, const RunSettings& settings) noexcept;
     static void soundSide(Side& side, std::span<float> output) noexcept;
     void mix(StereoBlock late, float lateShare, float width) const noexcept;
