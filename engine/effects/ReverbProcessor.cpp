@@ -173,8 +173,16 @@ void ReverbProcessor::setModDepth(float depth) noexcept {
 }
 
 void ReverbProcessor::process(StereoBlock block) noexcept {
-    if (block.size() <= longestBlockHeardAhead && !bringsNewSettings())
-        return processAhead(block);
+    if (!bringsNewSettings()) {
+        if (block.size() <= longestBlockHeardAhead)
+            return processAhead(block);
+        // A longer block first hears out the run sounded ahead, which it would otherwise sound again.
+        const std::size_t rest = std::min(block.size(), ahead.length - ahead.handedOn);
+        processAhead(block.subBlock(0, rest));
+        if (rest == block.size())
+            return;
+        block = block.subBlock(rest, block.size() - rest);
+    }
     catchUp();
 
     if (reverbType != appliedType)

@@ -142,7 +142,7 @@ TEST(ReverbProcessor, SoundsTheSameInBlocksOfAnyLengthWithEverySettingAtEitherEn
     }
 }
 
-// Blocks of a sample are heard from a run that was sounded before its input came, so a change may come in the middle.
+// Short blocks are heard from a run that was sounded before its input came, so a change may come in the middle.
 // The changes come after the first pre-delay's fade, for which a new one would wait until the next block.
 TEST(ReverbProcessor, AChangeInTheMiddleOfARunSoundsAsInLongBlocks) {
     const struct {
@@ -163,23 +163,26 @@ TEST(ReverbProcessor, AChangeInTheMiddleOfARunSoundsAsInLongBlocks) {
     const auto input = StereoSignal::noise(second / 4);
     for (const auto& row : changes)
         for (const std::size_t changeAt : {preDelayFade + 900, preDelayFade + 1024}) {
-            const auto render = [&](std::size_t blockLength) {
+            const auto render = [&](const std::vector<std::size_t>& lengths) {
                 Reverb reverb{ReverbCharacter::load(brightNight)};
                 auto signal = input;
                 const juce::ScopedNoDenormals noDenormals;
-                for (std::size_t start = 0; start < signal.size();) {
+                for (std::size_t start = 0, turn = 0; start < signal.size(); ++turn) {
                     if (start == changeAt)
                         row.change(reverb);
                     const std::size_t end = start < changeAt ? changeAt : signal.size();
-                    const std::size_t count = std::min(blockLength, end - start);
+                    const std::size_t count = std::min(lengths[turn % lengths.size()], end - start);
                     reverb.process(signal.block().subBlock(start, count));
                     start += count;
                 }
                 return signal;
             };
-            const auto expected = render(512);
+            const auto expected = render({512});
             EXPECT_GT(expected.energy(), 0);
-            EXPECT_EQ(render(1).distanceTo(expected), 0) << row.name << " at sample " << changeAt;
+            // Longer blocks between short ones hear out the run that a short one sounded ahead.
+            for (const auto& lengths : std::vector<std::vector<std::size_t>>{{1}, {1, 32}, {17, 495}, {31, 200, 5}})
+                EXPECT_EQ(render(lengths).distanceTo(expected), 0)
+                    << row.name << " at sample " << changeAt << ", blocks of " << lengths[0] << " and on";
         }
 }
 
