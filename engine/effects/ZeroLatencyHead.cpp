@@ -1,6 +1,7 @@
 #include "engine/effects/ZeroLatencyHead.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vispel {
 namespace {
@@ -60,10 +61,21 @@ void ZeroLatencyHead::reset() noexcept {
 void ZeroLatencyHead::process(StereoBlock chunk, const StereoHistory& history, std::int64_t position,
                               std::size_t slicePosition) noexcept {
     if (chunk.size() >= shortestTransformedRun) {
-        catchUp(history, chunk.size(), slicePosition);
+        // What this slice was spared goes in one call with the chunk, since every call costs a whole transform.
+        const std::size_t spared = catchUp(history, chunk.size(), slicePosition);
         std::array<float*, 2> channels{};
-        auto audio = audioBlockOf(chunk, channels);
+        if (spared == 0) {
+            auto audio = audioBlockOf(chunk, channels);
+            transformed->process(juce::dsp::ProcessContextReplacing{audio});
+            return;
+        }
+        const std::size_t count = spared + chunk.size();
+        const auto input = copyPast(
+            history, count, {{caughtUpSound.getWritePointer(0), count}, {caughtUpSound.getWritePointer(1), count}});
+        auto audio = audioBlockOf(input, channels);
         transformed->process(juce::dsp::ProcessContextReplacing{audio});
+        std::copy_n(input.left.begin() + static_cast<std::ptrdiff_t>(spared), chunk.size(), chunk.left.begin());
+        std::copy_n(input.right.begin() + static_cast<std::ptrdiff_t>(spared), chunk.size(), chunk.right.begin());
     } else {
         convolveDirectly(chunk, history, position);
         samplesDue += chunk.size();
@@ -110,24 +122,21 @@ void ZeroLatencyHead::startBlock(std::int64_t block, const StereoHistory& histor
     }
 }
 
-void ZeroLatencyHead::catchUp(const StereoHistory& history, std::size_t newerSamples,
-                              std::size_t slicePosition) noexcept {
-    if (samplesDue == 0)
-        return;
+std::size_t ZeroLatencyHead::catchUp(const StereoHistory& history, std::size_t newerSamples,
+                                     std::size_t slicePosition) noexcept {
     // Input that lies further back than the head reaches is no use to it, and after as much silence it is as good as
     // new: a head that has been spared that much starts afresh, a whole number of slices and this one's start back.
-    std::size_t due = samplesDue;
+    std::size_t due = std::exchange(samplesDue, 0);
     if (const std::size_t reach = directHead[0].reach(); due > reach + sliceLength) {
         transformed->reset();
         const std::size_t slicesBack = (std::max(reach, slicePosition) - slicePosition + sliceLength - 1) / sliceLength;
         due = slicesBack * sliceLength + slicePosition;
     }
-    samplesDue = 0;
-
-    // In pieces that keep to the grid of slices, as the convolution is fed otherwise.
+    // In pieces that keep to the grid of slices, as the convolution is fed otherwise, up to the start of this one.
+    const std::size_t spared = std::min(due, slicePosition);
     std::array<float*, 2> channels{};
-    for (std::size_t gridPosition = (slicePosition + sliceLength - due % sliceLength) % sliceLength; due > 0;) {
-        const std::size_t count = std::min(due, sliceLength - gridPosition);
+    for (std::size_t gridPosition = (slicePosition + sliceLength - due % sliceLength) % sliceLength; due > spared;) {
+        const std::size_t count = std::min(due - spared, sliceLength - gridPosition);
         const auto input =
             copyPast(history, due + newerSamples,
                      {{caughtUpSound.getWritePointer(0), count}, {caughtUpSound.getWritePointer(1), count}});
@@ -136,6 +145,7 @@ void ZeroLatencyHead::catchUp(const StereoHistory& history, std::size_t newerSam
         due -= count;
         gridPosition = 0;
     }
+    return spared;
 }
 
 } // namespace vispel

@@ -42,8 +42,10 @@ private:
     /// Begins block `block` of the grid on which the rest is worked out ahead, and works it out if runs of a few
     /// samples filled the block before it. `inputEnd` is where the input that has come ends.
     void startBlock(std::int64_t block, const StereoHistory& history, std::int64_t inputEnd) noexcept;
-    /// Gives JUCE's convolution the input that it was spared, up to `newerSamples` before the newest.
-    void catchUp(const StereoHistory& history, std::size_t newerSamples, std::size_t slicePosition) noexcept;
+    /// Gives JUCE's convolution the input that it was spared in the slices before this one, which ends `newerSamples`
+    /// before the newest. Returns how much of this slice's start it was spared, which it has yet to be given.
+    [[nodiscard]] std::size_t catchUp(const StereoHistory& history, std::size_t newerSamples,
+                                      std::size_t slicePosition) noexcept;
 
     std::unique_ptr<juce::dsp::Convolution> transformed;
     std::array<DirectConvolution, 2> directHead, directStart;
