@@ -12,6 +12,8 @@ using juce::dsp::Convolution;
 constexpr std::size_t directRunsPerSlice = 8;
 // While runs of a few samples come, the taps past the first block are worked out a block ahead, by transform. After a
 // block with this many such runs, the next block does so, which costs about as much as a few such runs do without it.
+// Where slices are no longer than a block, this way is always the cheaper: it costs one transform a block however the
+// host splits its blocks, where JUCE's costs one for every piece of a slice, and a little less even in whole slices.
 constexpr std::size_t blockLength = 64;
 constexpr auto signedBlockLength = static_cast<std::int64_t>(blockLength);
 constexpr int shortRunsForRest = 4;
@@ -30,6 +32,7 @@ ZeroLatencyHead::ZeroLatencyHead(juce::dsp::ConvolutionMessageQueue& loader)
 void ZeroLatencyHead::prepare(juce::AudioBuffer<float>&& taps, const juce::dsp::ProcessSpec& spec) {
     sliceLength = spec.maximumBlockSize;
     shortestTransformedRun = sliceLength / directRunsPerSlice;
+    isByBlockAlone = sliceLength <= blockLength;
     for (std::size_t side = 0; side < directHead.size(); ++side) {
         const int channel = std::min(static_cast<int>(side), taps.getNumChannels() - 1);
         const std::span<const float> sideTaps{taps.getReadPointer(channel),
@@ -60,7 +63,7 @@ void ZeroLatencyHead::reset() noexcept {
 
 void ZeroLatencyHead::process(StereoBlock chunk, const StereoHistory& history, std::int64_t position,
                               std::size_t slicePosition) noexcept {
-    if (chunk.size() >= shortestTransformedRun) {
+    if (chunk.size() >= shortestTransformedRun && !isByBlockAlone) {
         // What this slice was spared goes in one call with the chunk, since every call costs a whole transform.
         const std::size_t spared = catchUp(history, chunk.size(), slicePosition);
         std::array<float*, 2> channels{};
@@ -106,7 +109,7 @@ void ZeroLatencyHead::convolveDirectly(StereoBlock chunk, const StereoHistory& h
 }
 
 void ZeroLatencyHead::startBlock(std::int64_t block, const StereoHistory& history, std::int64_t inputEnd) noexcept {
-    restIsReady = block == restBlock + 1 && shortRunsInBlock >= shortRunsForRest;
+    restIsReady = isByBlockAlone || (block == restBlock + 1 && shortRunsInBlock >= shortRunsForRest);
     restBlock = block;
     shortRunsInBlock = 0;
     if (!restIsReady)

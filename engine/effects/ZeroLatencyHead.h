@@ -15,7 +15,7 @@ namespace vispel {
 /// through JUCE's convolution, whose every call costs a transform of a slice; a few samples at a time are convolved
 /// directly, sample by sample. While such runs keep coming, only the first block of taps is taken directly, and the
 /// rest is worked out a block ahead, by transform. JUCE's convolution catches up on what it was spared before it is
-/// heard again.
+/// heard again. Where slices are as short as those blocks, every chunk is heard the second way.
 class ZeroLatencyHead {
 public:
     explicit ZeroLatencyHead(juce::dsp::ConvolutionMessageQueue& loader);
@@ -51,7 +51,8 @@ private:
     std::array<DirectConvolution, 2> directHead, directStart;
     std::array<BlockAheadConvolution, 2> rest;
     std::size_t sliceLength = 1, shortestTransformedRun = 1;
-    std::size_t samplesDue = 0; ///< The newest input, which JUCE's convolution has not had.
+    bool isByBlockAlone = false; ///< Every chunk takes the first block of taps directly and the rest a block ahead.
+    std::size_t samplesDue = 0;  ///< The newest input, which JUCE's convolution has not had.
 
     /// The rest, a block ahead, for the block of the latest run of a few samples.
     std::array<BlockAheadConvolution::Input, 2> restInput;

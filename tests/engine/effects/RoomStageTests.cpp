@@ -88,11 +88,22 @@ TEST(RoomStage, SoundsAsOneStereoConvolutionAtAnyRateAndBlockSize) {
             const auto announcedLength = static_cast<std::size_t>(announced);
             std::vector<std::size_t> longRunOfSingles(1500, 1);
             longRunOfSingles.push_back(3 * announcedLength);
+            // And as hosts split them at automation points and loop ends: the pieces fall anywhere in a slice.
+            std::vector<std::size_t> splitAtRandom;
+            juce::Random random{3};
+            for (std::size_t start = 0; start < length; start += announcedLength) {
+                const auto first = static_cast<std::size_t>(random.nextInt({1, announced}));
+                splitAtRandom.insert(splitAtRandom.end(), {first, announcedLength - first});
+            }
             const std::vector<std::size_t> lengths[] = {{announcedLength, 1, 37, 3 * announcedLength},
                                                         {1},
                                                         {1, 1, 1, 1, 1, 7, 2, 1, 3, 1, 1, 60},
                                                         {5, 3, 1, 2, announcedLength - 11, 1, 1, 1},
-                                                        longRunOfSingles};
+                                                        longRunOfSingles,
+                                                        {announcedLength - 1, announcedLength},
+                                                        {1, announcedLength / 2},
+                                                        {17, 495},
+                                                        splitAtRandom};
             for (const auto& pattern : lengths) {
                 stage.reset();
                 auto ours = StereoSignal::noise(length);
