@@ -192,9 +192,7 @@ void EventList::load(const Form& form) {
     ++shared->revision;
 }
 
-bool EventList::takeSnapshot() noexcept {
-    if (shared->revision == shared->snapshotRevision)
-        return false;
+bool EventList::takeEditedSnapshot() noexcept {
     const juce::ScopedTryLock attempt(shared->lock);
     if (!attempt.isLocked())
         return false;

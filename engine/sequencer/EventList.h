@@ -78,7 +78,7 @@ public:
 
     /// Audio thread. Brings the three players up to date, unless an edit is under way.
     /// True when they have changed.
-    bool takeSnapshot() noexcept;
+    bool takeSnapshot() noexcept { return shared->revision != shared->snapshotRevision && takeEditedSnapshot(); }
     /// Audio thread.
     [[nodiscard]] EventPlayer& getPlayer() noexcept { return player; }
     [[nodiscard]] const EventPlayer& getPlayer() const noexcept { return player; }
@@ -94,6 +94,8 @@ private:
         std::uint32_t snapshotRevision = 0; // The audio thread's alone.
     };
 
+    /// Out of line, so that the check of every slot in every slice costs next to nothing while nothing is edited.
+    bool takeEditedSnapshot() noexcept;
     EventNode allocateNode(EventNode values);
     void resortByTime();
     void cutToLength(int beats);

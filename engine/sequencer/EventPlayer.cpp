@@ -50,12 +50,17 @@ void EventPlayer::seek(double position) noexcept {
 }
 
 double EventPlayer::distanceTo(double position) const noexcept {
-    return reached > length ? never : std::abs(std::remainder(position - reached, length));
+    const double apart = position - reached;
+    if (reached > length)
+        return never;
+    return std::abs(2 * apart) < length ? std::abs(apart) : std::abs(std::remainder(apart, length));
 }
 
 void EventPlayer::getEvents(double from, double to, std::vector<EventRecord>& output) noexcept {
     output.clear();
-    double passStart = length * std::round((from - reached) / length);
+    // A range nearly always goes on from where the last one ended, in the same pass.
+    const double apart = from - reached;
+    double passStart = std::abs(2 * apart) < length ? 0 : length * std::round(apart / length);
     playUpTo(to, passStart, output);
     while (to - passStart > length) {
         passStart += length;

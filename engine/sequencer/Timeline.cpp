@@ -5,6 +5,9 @@
 namespace vispel {
 
 double wrapToLength(double position, int length) noexcept {
+    // Once a sample, and nearly always within the first two passes, where fmod's exact rest is a plain difference.
+    if (position >= 0 && position < 2.0 * length)
+        return position < length ? position : position - length;
     const double rest = std::fmod(position, length);
     const double wrapped = rest < 0 ? rest + length : rest;
     return wrapped < length ? wrapped : 0; // A tiny negative rest rounds up to the length itself.
