@@ -18,6 +18,10 @@ function(vispel_stage_free_vst2_headers sdk_folder)
         string(REPLACE "speakers[];" "speakers[8];" text "${text}")
         # JUCE adds one for the terminator, and would write "Output L" past the end of the host's eight bytes.
         string(REPLACE "(MaxShortLabelLen, 8)" "(MaxShortLabelLen, 7)" text "${text}")
+        # They leave the pin flags 0, so that both outputs would be inactive mono pins. Hosts read these values.
+        string(REPLACE "FST_FLAG_UNKNOWN(PinIsActive)" "FST_FLAG(PinIsActive, 0)" text "${text}")
+        string(REPLACE "FST_FLAG_UNKNOWN(PinIsStereo)" "FST_FLAG(PinIsStereo, 1)" text "${text}")
+        string(REPLACE "FST_FLAG_UNKNOWN(PinUseSpeaker)" "FST_FLAG(PinUseSpeaker, 2)" text "${text}")
         file(CONFIGURE OUTPUT "${sdk_folder}/pluginterfaces/vst2.x/${header}" CONTENT "${text}" @ONLY)
     endforeach()
 endfunction()
