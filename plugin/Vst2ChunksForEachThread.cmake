@@ -42,8 +42,8 @@ ${saving}")
     set(expiring_each "            if (! recursionCheck)
                 forgetOldChunks();
 ")
-    vispel_mend_wrapper(${code}
-        "the VST2 lets a host that saves a state on one thread while it loads or saves one on another read freed memory."
+    set(risk "the VST2 lets a host that saves a state on one thread while it loads or saves one on another read")
+    vispel_mend_wrapper(${code} "${risk} freed memory."
         members kept saving saving_for_this_thread loading nothing expiring expiring_each)
     if(NOT "${${code}}" STREQUAL "")
         set(${code} "#include <map>\n#include <thread>\n\n${${code}}")
