@@ -160,7 +160,8 @@ void RivlonAudioProcessorEditor::timerCallback() {
     piano.setActiveKeys(takeHits(engine));
     piano.setShownSlot(engine.sequencer.getPatternSlot());
 
-    vBlankFallback.flushWindowsWithoutVBlank();
+    // Last, since it may close the window: then this is gone.
+    vBlankFallback.flushUnlessVBlanksCome(juce::Time::getMillisecondCounter());
 }
 
 void RivlonAudioProcessorEditor::listItemSelected(QSList* list, QSListItem* item) {

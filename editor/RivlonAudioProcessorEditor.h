@@ -86,7 +86,7 @@ private:
     GlobalTab globalTab;
     SequencerTab sequencerTab;
     InstrumentView instrumentView;
-    VBlankFallback vBlankFallback;
+    VBlankFallback vBlankFallback{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RivlonAudioProcessorEditor)
 };
