@@ -64,6 +64,7 @@ private:
 class HostWindow final : public juce::Component {
 public:
     HostWindow() {
+        setOpaque(true); // As the format wrappers' windows are.
         setSize(1024, 540);
         addToDesktop(0);
         peer().flushes = 0; // JUCE's own, which draws a new window on Linux at once.
