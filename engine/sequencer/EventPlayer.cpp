@@ -50,9 +50,10 @@ void EventPlayer::seek(double position) noexcept {
 }
 
 double EventPlayer::distanceTo(double position) const noexcept {
-    const double apart = position - reached;
     if (reached > length)
         return never;
+    // Nearly always within half a pass, where the remainder is the difference itself.
+    const double apart = position - reached;
     return std::abs(2 * apart) < length ? std::abs(apart) : std::abs(std::remainder(apart, length));
 }
 
