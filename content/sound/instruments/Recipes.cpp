@@ -422,7 +422,8 @@ constexpr Recipe tambourine{
                      .sweepDb = {-3, 1}},
     .lowClosed =
         {.beater = palm, .position = 0.1f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = 10, .rattleHighHz = 6000},
-    .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = 12, .rattleHighHz = 6000},
+    // Left to ring, the jingles keep more of their top, or the lowest line of one of them outsounds it.
+    .lowOpen = {.beater = palm, .position = 0.1f, .scratchDb = 6, .rattleDb = 10, .rattleHighHz = 7000},
     .highClosed = {.beater = fingers, .position = 0.95f, .muteSeconds = 0.3f, .scratchDb = 6, .rattleDb = 6},
     .highOpen = {.beater = fingers, .position = 0.95f, .scratchDb = 6, .rattleDb = 9}};
 

@@ -39,9 +39,11 @@ float meanOf(const Signal& signal) {
     return std::accumulate(signal.begin(), signal.end(), 0.0f) / static_cast<float>(signal.size());
 }
 
-/// The summed power spectra of the first 0.74 s of some sounds.
+/// The summed power spectra of the first 32768 frames of some sounds, played at `rateHz`.
 class Spectrum {
 public:
+    explicit Spectrum(float rateHz = sampleRateHz) : rateHz(rateHz) {}
+
     void add(Signal sound) {
         static const juce::dsp::FFT fft(order);
         sound.resize(2 * size);
@@ -63,14 +65,24 @@ public:
         double weighted = 0;
         for (int bin = binOf(30); bin < binOf(16000); ++bin)
             weighted += power[static_cast<std::size_t>(bin)] * bin;
-        return weighted / between(30, 16000) * sampleRateHz / size;
+        return weighted / between(30, 16000) * rateHz / size;
     }
 
     /// Where the power is densest, as far up as anyone hears.
     [[nodiscard]] double strongestHz() const {
         const auto first = power.begin() + binOf(20);
-        return static_cast<double>(std::max_element(first, power.begin() + binOf(20000)) - power.begin()) *
-               sampleRateHz / size;
+        return static_cast<double>(std::max_element(first, power.begin() + binOf(20000)) - power.begin()) * rateHz /
+               size;
+    }
+
+    /// How far the strongest line between `lowHz` and `highHz` stands above the strongest elsewhere in 20 Hz-20 kHz.
+    [[nodiscard]] float lineLeadDb(float lowHz, float highHz) const {
+        const auto strongest = [this](float fromHz, float toHz) {
+            return binOf(fromHz) < binOf(toHz)
+                       ? *std::max_element(power.begin() + binOf(fromHz), power.begin() + binOf(toHz))
+                       : 0.0;
+        };
+        return decibels(strongest(lowHz, highHz) / std::max(strongest(20, lowHz), strongest(highHz, 20000)));
     }
 
     [[nodiscard]] double percentBelow(float hz) const { return 100 * between(20, hz) / between(20, 20000); }
@@ -80,7 +92,7 @@ public:
         double octaves = 0;
         for (int bin = binOf(20); bin < binOf(20000); ++bin)
             octaves += power[static_cast<std::size_t>(bin)] * std::log2(bin);
-        return std::exp2(octaves / between(20, 20000)) * sampleRateHz / size;
+        return std::exp2(octaves / between(20, 20000)) * rateHz / size;
     }
 
     /// How far the power within 3 % of `hz` stands above the median of the octave around it.
@@ -104,8 +116,9 @@ public:
 private:
     static constexpr int order = 15;
     static constexpr std::size_t size = 1 << order;
-    static int binOf(float hz) { return juce::roundToInt(hz * size / sampleRateHz); }
+    [[nodiscard]] int binOf(float hz) const { return juce::roundToInt(hz * size / rateHz); }
 
+    float rateHz;
     std::vector<double> power = std::vector<double>(size / 2);
 };
 
@@ -162,30 +175,39 @@ Spectrum sweepSpectrumOf(BuiltInstrument& instrument, float modulation) {
     return spectrum;
 }
 
+std::size_t framesAt(float rateHz, float seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * rateHz));
+}
+
 /// From a millisecond before the hit is first heard, which is where a listener's clock starts.
-std::span<const float> fromOnset(const Signal& hit) {
+std::span<const float> fromOnset(const Signal& hit, float rateHz = sampleRateHz) {
     const float heard = 0.05f * peakOf(hit);
     const auto first = std::ranges::find_if(hit, [heard](float sample) { return std::abs(sample) > heard; });
-    const auto start = std::max<std::ptrdiff_t>(0, first - hit.begin() - static_cast<std::ptrdiff_t>(framesIn(0.001f)));
+    const auto start =
+        std::max<std::ptrdiff_t>(0, first - hit.begin() - static_cast<std::ptrdiff_t>(framesAt(rateHz, 0.001f)));
     return std::span(hit).subspan(static_cast<std::size_t>(start));
 }
 
-std::span<const float> firstSecondsOf(std::span<const float> sound, float seconds) {
-    return sound.first(std::min(sound.size(), framesIn(seconds)));
+std::span<const float> firstSecondsOf(std::span<const float> sound, float seconds, float rateHz = sampleRateHz) {
+    return sound.first(std::min(sound.size(), framesAt(rateHz, seconds)));
 }
 
 /// The brightness of the start of a hit, where a brush is heard to land.
-double headCentroidHz(const Signal& hit) {
-    Spectrum spectrum;
-    const auto head = firstSecondsOf(fromOnset(hit), 0.03f);
+double headCentroidHz(const Signal& hit, float rateHz) {
+    Spectrum spectrum(rateHz);
+    const auto head = firstSecondsOf(fromOnset(hit, rateHz), 0.03f, rateHz);
     spectrum.add(Signal(head.begin(), head.end()));
     return spectrum.centroidHz();
 }
 
+double headCentroidHz(const Signal& hit) {
+    return headCentroidHz(hit, sampleRateHz);
+}
+
 /// The spectrum of the first half second, where a hit is heard to be what it is.
-Spectrum openingSpectrumOf(const Signal& hit) {
-    Spectrum spectrum;
-    const auto opening = firstSecondsOf(fromOnset(hit), 0.5f);
+Spectrum openingSpectrumOf(const Signal& hit, float rateHz) {
+    Spectrum spectrum(rateHz);
+    const auto opening = firstSecondsOf(fromOnset(hit, rateHz), 0.5f, rateHz);
     spectrum.add(Signal(opening.begin(), opening.end()));
     return spectrum;
 }
@@ -556,24 +578,31 @@ TEST(InstrumentArchives, StrokesSpreadTheirPowerAsRealOnesDo) {
     const struct {
         const char* archiveName;
         std::vector<int> keySets;
-        float belowHz, leastPercent, mostPercent;
-        double lowestLineHz, highestLineHz, mostHeadCentroidHz;
+        float belowHz, leastPercent, mostPercent, lowestLineHz, highestLineHz;
+        double mostHeadCentroidHz;
     } rows[] = {{"Cajon.qsa", {lowClosed, lowOpen}, 200, 85, 100, 20, 100, 200},
                 {"Pandeiro.qsa", {lowClosed, lowOpen, highClosed, highOpen}, 800, 0, 10, 3000, 20000, 20000}};
+    // At any rate but the archives' own the sampler interpolates, which dulls the top: at 48 kHz a line at 9 kHz loses
+    // about a decibel to one at 3 kHz. The mixer and the room raise or lower a single line by as much again, so the
+    // strongest line must lead the rest by that much for the plug-in to play it where it is here.
+    constexpr float leastLeadDb = 1.5f;
     for (const auto& row : rows) {
         BuiltInstrument instrument(row.archiveName);
-        for (const int keySet : row.keySets)
-            for (const int velocity : {60, 100, 127})
-                for (const Signal& hit : instrument.variantsOf(keySet, velocity, velocity)) {
-                    SCOPED_TRACE(testing::Message()
-                                 << row.archiveName << " in key set " << keySet << ", velocity " << velocity);
-                    const Spectrum opening = openingSpectrumOf(hit);
-                    EXPECT_THAT(opening.percentBelow(row.belowHz),
-                                testing::AllOf(testing::Ge(row.leastPercent), testing::Le(row.mostPercent)));
-                    EXPECT_THAT(opening.strongestHz(),
-                                testing::AllOf(testing::Ge(row.lowestLineHz), testing::Le(row.highestLineHz)));
-                    EXPECT_LT(headCentroidHz(hit), row.mostHeadCentroidHz);
-                }
+        for (const float rateHz : {sampleRateHz, 48000.0f}) {
+            instrument.sampler.prepare(rateHz);
+            for (const int keySet : row.keySets)
+                for (const int velocity : {60, 100, 127})
+                    for (const Signal& hit : instrument.variantsOf(keySet, velocity, velocity)) {
+                        SCOPED_TRACE(testing::Message() << row.archiveName << " in key set " << keySet << ", velocity "
+                                                        << velocity << " at " << rateHz << " Hz");
+                        const Spectrum opening = openingSpectrumOf(hit, rateHz);
+                        EXPECT_THAT(opening.percentBelow(row.belowHz),
+                                    testing::AllOf(testing::Ge(row.leastPercent), testing::Le(row.mostPercent)));
+                        EXPECT_GE(opening.lineLeadDb(row.lowestLineHz, row.highestLineHz), leastLeadDb)
+                            << "the strongest line is at " << opening.strongestHz() << " Hz";
+                        EXPECT_LT(headCentroidHz(hit, rateHz), row.mostHeadCentroidHz);
+                    }
+        }
     }
 }
 
@@ -588,7 +617,8 @@ TEST(InstrumentArchives, AHardBrushTapWakesTheHeadWhereASoftOneIsMostlyWires) {
         BuiltInstrument instrument(archiveName);
         for (const int keySet : hitKeySets) {
             const auto centroidHz = [&](int velocity) {
-                return meanOver(instrument.variantsOf(keySet, velocity, velocity), headCentroidHz);
+                return meanOver(instrument.variantsOf(keySet, velocity, velocity),
+                                [](const Signal& hit) { return headCentroidHz(hit); });
             };
             EXPECT_LT(centroidHz(hardVelocity) / centroidHz(softVelocity), darkest)
                 << archiveName << " in key set " << keySet;
@@ -629,7 +659,7 @@ TEST(InstrumentArchives, TheDjembesClosedSlapIsAsDarkAndAsClearAsARealOne) {
     BuiltInstrument instrument("Djembe.qsa");
     for (const int velocity : {softVelocity, 80, hardVelocity}) {
         const std::vector<Signal> slaps = instrument.variantsOf(highClosed, velocity, velocity);
-        EXPECT_LT(meanOver(slaps, headCentroidHz), 950) << velocity;
+        EXPECT_LT(meanOver(slaps, [](const Signal& hit) { return headCentroidHz(hit); }), 950) << velocity;
         EXPECT_LT(meanOver(slaps, flatnessDb), -16.5) << velocity;
     }
 }
