@@ -3,6 +3,7 @@
 #include "engine/dsp/Peak.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 namespace vispel {
@@ -24,6 +25,7 @@ void QSSampler::prepare(float sampleRateHz) {
 void QSSampler::stopAllVoices() noexcept {
     for (auto& voice : voices)
         voice.stop();
+    soundingVoices = 0;
 }
 
 void QSSampler::clear() {
@@ -104,6 +106,7 @@ void QSSampler::noteOn(int keySet, int sampleOffset, int velocity, float gain, f
         return;
 
     auto& voice = chooseVoice();
+    soundingVoices |= std::uint32_t{1} << static_cast<int>(&voice - voices.data());
     voice.serial = startCounter++;
     const SampleData& sample = chooseVariant(variants, set->playMode, set->lastPlayed);
     set->lastPlayed = &sample;
@@ -146,11 +149,14 @@ std::span<const float> QSSampler::render(int sampleCount) noexcept {
     const auto mix = std::span(mainOutput).first(static_cast<std::size_t>(std::clamp(sampleCount, 0, maxBlockSize)));
     std::fill(mix.begin(), mix.end(), 0.0f);
 
-    for (auto& voice : voices) {
-        if (!voice.isActive())
-            continue;
+    // In the order of the voices, as the mix has always been summed.
+    for (std::uint32_t pending = soundingVoices; pending != 0; pending &= pending - 1) {
+        const int index = std::countr_zero(pending);
+        auto& voice = voices[static_cast<std::size_t>(index)];
         auto& peak = keySetPeaks[static_cast<std::size_t>(voice.getKeySet()) % peakCount];
         raisePeak(peak, voice.render(mix));
+        if (!voice.isActive())
+            soundingVoices &= ~(std::uint32_t{1} << index);
     }
     return mix;
 }

@@ -80,6 +80,10 @@ private:
     std::vector<KeySetDescriptor> descriptors = std::vector<KeySetDescriptor>(keySetCount);
     std::uint32_t startCounter = 1;
     std::array<SamplerVoice, voiceCount> voices;
+    /// A bit for each voice that was sounding when last looked at, lowest voice first, so that a block of a few
+    /// samples need not look at the idle ones.
+    std::uint32_t soundingVoices = 0;
+    static_assert(voiceCount <= 32, "A voice without a bit");
     float sampleRate = recordingRateHz;
     std::vector<float> mainOutput = std::vector<float>(maxBlockSize);
     juce::Random random;
