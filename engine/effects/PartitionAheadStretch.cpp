@@ -51,8 +51,7 @@ void PartitionAheadStretch::process(StereoBlock chunk, const StereoHistory& hist
                 input[side].take(block, history[side].past(static_cast<std::size_t>(inputEnd - windowStart)));
                 convolution[side].convolve(input[side], block, sound[side]);
             }
-            juce::FloatVectorOperations::add((side == 0 ? chunk.left : chunk.right).data() + start,
-                                             sound[side].data() + offset, static_cast<int>(count));
+            addSamples((side == 0 ? chunk.left : chunk.right).subspan(start, count), sound[side].data() + offset);
             // Half of the next partition's work, once half of this one has passed, so that no call does all of it.
             if (isPastHalf && aheadBlock != block + 1)
                 convolution[side].convolveAhead(input[side], block + 1);

@@ -220,9 +220,9 @@ void RoomStage::processChunk(Room& room, StereoBlock chunk) noexcept {
             continue;
         if (late.isAhead) {
             const auto channel = static_cast<int>(2 * part);
-            const auto start = static_cast<int>(slicePosition), count = static_cast<int>(chunk.size());
-            juce::FloatVectorOperations::add(chunk.left.data(), aheadSound.getReadPointer(channel, start), count);
-            juce::FloatVectorOperations::add(chunk.right.data(), aheadSound.getReadPointer(channel + 1, start), count);
+            const auto start = static_cast<int>(slicePosition);
+            addSamples(chunk.left, aheadSound.getReadPointer(channel, start));
+            addSamples(chunk.right, aheadSound.getReadPointer(channel + 1, start));
             continue;
         }
         // To the chunk's start, `inputDelay` ago.

@@ -16,4 +16,11 @@ struct StereoBlock {
     }
 };
 
+/// Adds as many samples of `from` as `into` holds. Inline, since a room is mostly given chunks of a few samples, which
+/// cost less than a call into JUCE's vector operations does; the compiler vectorises the longer ones all the same.
+inline void addSamples(std::span<float> into, const float* from) noexcept {
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] += from[i];
+}
+
 } // namespace vispel

@@ -101,8 +101,7 @@ void ZeroLatencyHead::convolveDirectly(StereoBlock chunk, const StereoHistory& h
             const DirectConvolution& direct = restIsReady ? directStart[side] : directHead[side];
             direct.process(history[side].past(direct.reach() + newer), piece);
             if (restIsReady)
-                juce::FloatVectorOperations::add(piece.data(), restSound[side].data() + offset,
-                                                 static_cast<int>(count));
+                addSamples(piece, restSound[side].data() + offset);
         }
         start += count;
     }
