@@ -12,6 +12,12 @@ constexpr float roomReturnGain = 3, reverbReturnGain = 0.5f;
 constexpr float initialPreDelayMs = 0.01f, initialDecaySeconds = 1.3f, initialDampingHz = 0.8f, initialSpread = 0.7f,
                 initialModRateHz = 0.2f, firstDecayTargetSeconds = 2;
 
+/// Whether another thread has asked for something since the last block. Most blocks bring no request, and a locked
+/// exchange for each would cost more than the rest of a block of a few samples.
+bool takeRequest(std::atomic<bool>& request) noexcept {
+    return request.load(std::memory_order_relaxed) && request.exchange(false);
+}
+
 int indexOrFirst(int index, int count) noexcept {
     return juce::isPositiveAndBelow(index, count) ? index : 0;
 }
@@ -62,13 +68,13 @@ void MasterSection::setParameters(const ParameterValues& values, int glideSample
 }
 
 void MasterSection::serveRequests(const ParameterValues& values) noexcept {
-    if (roomResetRequest.exchange(false))
+    if (takeRequest(roomResetRequest))
         rooms.reset();
-    if (characterRequest.exchange(false))
+    if (takeRequest(characterRequest))
         applyReverbCharacter();
-    if (reverbResetRequest.exchange(false))
+    if (takeRequest(reverbResetRequest))
         reverb.reset();
-    if (gainJumpRequest.exchange(false)) {
+    if (takeRequest(gainJumpRequest)) {
         toneStage.jumpTo(toneGains(values));
         roomLevel.jumpTo(values[parameter::roomLevel]);
         reverbLevel.jumpTo(values[parameter::reverbLevel]);
