@@ -8,8 +8,16 @@ namespace {
 /// The samples are recorded at this rate, and no stage is laid out for less.
 constexpr double lowestSampleRateHz = 44100;
 
-float usableValue(float value, const ParameterRow& row) noexcept {
-    return std::isnan(value) ? ParameterRangeMap::storedValue(row.defaultValue) : std::clamp(value, 0.0f, 1.0f);
+/// What each parameter stands for while it is not a number: its default, as the table stores it.
+constexpr ParameterValues fallbackValues = [] {
+    ParameterValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = ParameterRangeMap::storedValue(PluginParameterTable[i].defaultValue);
+    return values;
+}();
+
+float usableValue(float value, float fallback) noexcept {
+    return std::isnan(value) ? fallback : std::clamp(value, 0.0f, 1.0f); // Its range is 0..1 already.
 }
 
 } // namespace
@@ -117,9 +125,13 @@ void RivlonAudioProcessor::renderSlice(juce::AudioBuffer<float>& buffer, juce::R
 }
 
 ParameterValues RivlonAudioProcessor::readParameters() const noexcept {
-    ParameterValues values{};
+    // Read first and checked after, since the checks of a whole row of plain numbers go four at a time: a block of a
+    // single sample reads them all.
+    ParameterValues values;
     for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = usableValue(ownParameters[i]->get(), PluginParameterTable[i]); // Its range is 0..1 already.
+        values[i] = ownParameters[i]->get();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = usableValue(values[i], fallbackValues[i]);
     return values;
 }
 
