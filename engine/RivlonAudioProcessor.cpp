@@ -20,6 +20,19 @@ float usableValue(float value, float fallback) noexcept {
     return std::isnan(value) ? fallback : std::clamp(value, 0.0f, 1.0f); // Its range is 0..1 already.
 }
 
+/// Raises its owner's flag whenever it is given a value, on whatever thread that happens.
+class FlaggingParameter final : public juce::AudioParameterFloat {
+public:
+    FlaggingParameter(std::atomic<bool>& changeFlag, const juce::String& id, const juce::String& name,
+                      float defaultValue)
+        : AudioParameterFloat(id, name, juce::NormalisableRange<float>(0, 1), defaultValue), changed(changeFlag) {}
+
+private:
+    void valueChanged(float) override { changed = true; } // After the value, so a reader who sees the flag sees it.
+
+    std::atomic<bool>& changed;
+};
+
 } // namespace
 
 RivlonAudioProcessor::RivlonAudioProcessor(const juce::File& folder)
@@ -38,8 +51,8 @@ void RivlonAudioProcessor::addParameters() {
         const float defaultValue =
             ParameterRangeMap(row).toNormalised(ParameterRangeMap::storedValue(row.defaultValue));
         // The explicit range has no interval; the constructor that takes two limits would snap to hundredths.
-        auto parameter = std::make_unique<juce::AudioParameterFloat>(
-            juce::String(row.index) + name, name, juce::NormalisableRange<float>(0, 1), defaultValue);
+        auto parameter =
+            std::make_unique<FlaggingParameter>(parametersChanged, juce::String(row.index) + name, name, defaultValue);
         ownParameters[static_cast<std::size_t>(row.index)] = parameter.get();
         addParameter(parameter.release());
     }
@@ -84,9 +97,10 @@ void RivlonAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::
     if (!prepared)
         return;
 
-    const auto values = readParameters();
-    engine.setParameters(values, numSamples);
-    master.setParameters(values, numSamples);
+    if (parametersChanged.load(std::memory_order_relaxed) && parametersChanged.exchange(false))
+        blockValues = readParameters();
+    engine.setParameters(blockValues, numSamples);
+    master.setParameters(blockValues, numSamples);
 
     // A block too long for the work buffers is played in slices, each with its own MIDI and beat position.
     auto host = readTransport();
@@ -125,8 +139,7 @@ void RivlonAudioProcessor::renderSlice(juce::AudioBuffer<float>& buffer, juce::R
 }
 
 ParameterValues RivlonAudioProcessor::readParameters() const noexcept {
-    // Read first and checked after, since the checks of a whole row of plain numbers go four at a time: a block of a
-    // single sample reads them all.
+    // Read first and checked after, since the checks of a whole row of plain numbers go four at a time.
     ParameterValues values;
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = ownParameters[i]->get();

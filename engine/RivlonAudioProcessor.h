@@ -87,8 +87,12 @@ private:
     void readPresetIdentity(Bytes part);
 
     const juce::File dataFolder;
-    /// The same as the base class's list, read without a virtual call each: a block of a single sample reads them all.
+    /// The same as the base class's list, read without a virtual call each.
     std::array<juce::AudioParameterFloat*, PluginParameterTable.size()> ownParameters{};
+    /// Raised by any thread that gives a parameter a value, so that a block reads them all again only after a change:
+    /// hosts call with a single sample at a time, and most calls bring none.
+    std::atomic<bool> parametersChanged{true};
+    ParameterValues blockValues{}; ///< Audio thread. The parameters as the last block to read them found them.
     MasterSection master{PlaybackEngine::maxBlockSize};
     /// Stands in for the right channel of a host that hands us only one.
     std::vector<float> spareChannel = std::vector<float>(PlaybackEngine::maxBlockSize);
