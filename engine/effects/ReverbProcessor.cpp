@@ -249,11 +249,12 @@ void ReverbProcessor::processAhead(StereoBlock block) noexcept {
         if (ahead.length == 0)
             soundAhead();
         const std::size_t count = std::min(block.size() - start, ahead.length - ahead.handedOn);
-        const StereoBlock part = block.subBlock(start, count);
-        std::copy_n(part.left.begin(), count, ahead.inputLeft.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn));
-        std::copy_n(part.right.begin(), count, ahead.inputRight.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn));
-        std::copy_n(ahead.left.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn), count, part.left.begin());
-        std::copy_n(ahead.right.begin() + static_cast<std::ptrdiff_t>(ahead.handedOn), count, part.right.begin());
+        // The input is kept and the sound handed on in one pass, since four calls to copy a sample or two would cost
+        // more than the rest of such a block.
+        for (std::size_t i = start, at = ahead.handedOn; i < start + count; ++i, ++at) {
+            ahead.inputLeft[at] = std::exchange(block.left[i], ahead.left[at]);
+            ahead.inputRight[at] = std::exchange(block.right[i], ahead.right[at]);
+        }
         start += count;
         if ((ahead.handedOn += count) == ahead.length) {
             listen({std::span{ahead.inputLeft}.first(ahead.length), std::span{ahead.inputRight}.first(ahead.length)},
