@@ -60,7 +60,6 @@ void MasterSection::prepare(double sampleRateHz, int usualBlockSize, const Param
 }
 
 void MasterSection::setParameters(const ParameterValues& values, int glideSamples) noexcept {
-    serveRequests(values);
     toneStage.setTarget(toneGains(values), glideSamples);
     roomLevel.setTarget(values[parameter::roomLevel], glideSamples);
     reverbLevel.setTarget(values[parameter::reverbLevel], glideSamples);

@@ -24,7 +24,11 @@ public:
 
     /// Call while audio is stopped. The rooms are laid out for `usualBlockSize`, but take any.
     void prepare(double sampleRateHz, int usualBlockSize, const ParameterValues& values);
-    /// Audio thread. Serves the requests; the levels glide over `glideSamples`, which may span several blocks.
+    /// Audio thread, at the start of every block. Carries out the choices made since the last; levels that are to jump
+    /// go to `values`.
+    void serveRequests(const ParameterValues& values) noexcept;
+    /// Audio thread, after `serveRequests`, in a block in which a parameter has moved: the levels glide to `values`
+    /// over `glideSamples`, which may span several blocks. Values that stay where they were leave a glide alone.
     void setParameters(const ParameterValues& values, int glideSamples) noexcept;
     /// Audio thread, with denormals flushed by the caller. In place; with `leftOnly`, the left channel feeds both
     /// sides of the room and the reverb.
@@ -46,7 +50,6 @@ public:
     [[nodiscard]] bool isReverbOff() const noexcept { return reverbOff; }
 
 private:
-    void serveRequests(const ParameterValues& values) noexcept;
     void applyReverbCharacter() noexcept;
     [[nodiscard]] StereoBlock send(StereoBlock block, bool leftOnly) noexcept;
 

@@ -97,10 +97,13 @@ void RivlonAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::
     if (!prepared)
         return;
 
-    if (parametersChanged.load(std::memory_order_relaxed) && parametersChanged.exchange(false))
+    const bool parametersMoved = parametersChanged.load(std::memory_order_relaxed) && parametersChanged.exchange(false);
+    if (parametersMoved)
         blockValues = readParameters();
     engine.setParameters(blockValues, numSamples);
-    master.setParameters(blockValues, numSamples);
+    master.serveRequests(blockValues);
+    if (parametersMoved) // Repeating the same targets would change nothing.
+        master.setParameters(blockValues, numSamples);
 
     // A block too long for the work buffers is played in slices, each with its own MIDI and beat position.
     auto host = readTransport();

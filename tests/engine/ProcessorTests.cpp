@@ -369,6 +369,24 @@ TEST(Processor, AnInstrumentThatIsReplacedTakesItsOwnKeySetsWithIt) {
     EXPECT_EQ(play(replaced->sampler), expected);
 }
 
+TEST(Processor, AParameterMovedBetweenBlocksGlidesOverTheNextAndThenHolds) {
+    constexpr int blockSize = 64;
+    FixtureInstrument ringing;
+    ringing.keySets[key_set::oneShot1] = FixtureInstrument::tone(40000, 181);
+    ProcessorRig moved(ringing, 44100, blockSize), still(ringing, 44100, blockSize);
+    for (auto* rig : {&moved, &still})
+        rig->player.play(1000, midiOf({press(0, oneShotKey)}));
+
+    moved.processor.getParameters()[parameter::mainVolume]->setValue(defaultVolume / 2);
+    const auto heard = moved.player.play(8 * blockSize), steady = still.player.play(8 * blockSize);
+    for (int i = 0; i < heard.getNumSamples(); ++i) {
+        const float expected = i < blockSize ? 1 - static_cast<float>(i + 1) / (2 * blockSize) : 0.5f;
+        if (std::abs(steady.getSample(0, i)) > 0.01f) {
+            ASSERT_NEAR(heard.getSample(0, i) / steady.getSample(0, i), expected, rounding) << i;
+        }
+    }
+}
+
 TEST(Processor, AParameterThatIsNotANumberPoisonsNothing) {
     ProcessorRig rig;
     rig.processor.setReverbOff(false);
