@@ -52,6 +52,10 @@ void BlockAheadConvolution::Input::prepare(std::size_t blockLength, std::size_t 
     reset();
 }
 
+void BlockAheadConvolution::Input::makeRoomFor(std::size_t blockLength, std::size_t blockCount) {
+    prepare(blockLength, blockLength == this->blockLength ? std::max(blockCount, capacity) : blockCount);
+}
+
 void BlockAheadConvolution::Input::reset() noexcept {
     std::fill(spectra.begin(), spectra.end(), 0.0f);
     newestBlock = -1;

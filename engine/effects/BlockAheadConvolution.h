@@ -18,6 +18,9 @@ public:
     public:
         /// Allocates room for the windows of `blockCount` blocks, of `blockLength` samples each, a power of two.
         void prepare(std::size_t blockLength, std::size_t blockCount);
+        /// As `prepare`, but keeps the room that it has for more windows of the same length: for an input that the
+        /// responses of several rooms take turns to read.
+        void makeRoomFor(std::size_t blockLength, std::size_t blockCount);
         /// Forgets every window, as if all input so far had been silence.
         void reset() noexcept;
 

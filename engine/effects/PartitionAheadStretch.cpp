@@ -21,7 +21,7 @@ void PartitionAheadStretch::prepare(const juce::AudioBuffer<float>& taps) {
         const int channel = std::min(static_cast<int>(side), taps.getNumChannels() - 1);
         convolution[side].setResponse(partitionLength,
                                       {taps.getReadPointer(channel), static_cast<std::size_t>(taps.getNumSamples())});
-        input[side].prepare(partitionLength, convolution[side].reachInBlocks());
+        input[side].makeRoomFor(partitionLength, convolution[side].reachInBlocks());
         sound[side].assign(partitionLength, 0.0f);
     }
     reset();

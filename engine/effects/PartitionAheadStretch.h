@@ -15,6 +15,11 @@ namespace vispel {
 class PartitionAheadStretch {
 public:
     static constexpr std::size_t partitionLength = 1024;
+    /// The transforms of each side's input. Only the room that sounds hears, and it starts from silence, so the rooms
+    /// share one.
+    using Input = std::array<BlockAheadConvolution::Input, 2>;
+
+    explicit PartitionAheadStretch(Input& heard) noexcept : input(heard) {}
 
     /// Call while audio is stopped. Takes each side's taps, which begin a partition into the response.
     void prepare(const juce::AudioBuffer<float>& taps);
@@ -33,7 +38,7 @@ public:
 
 private:
     std::array<BlockAheadConvolution, 2> convolution;
-    std::array<BlockAheadConvolution::Input, 2> input;
+    Input& input;
     std::array<std::vector<float>, 2> sound;
     std::int64_t soundingBlock = 0, aheadBlock = 0; ///< Set by `reset`.
 };

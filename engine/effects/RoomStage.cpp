@@ -128,7 +128,7 @@ juce::dsp::AudioBlock<float> audioBlockOf(StereoBlock block, std::array<float*, 
 RoomStage::RoomStage() : loader(loaderQueueLength) {
     rooms.reserve(roomCount);
     for (int room = 0; room < roomCount; ++room)
-        rooms.emplace_back(loader);
+        rooms.emplace_back(loader, headRestInput, earlyRestInput);
 }
 
 void RoomStage::prepare(double sampleRateHz, int maximumBlockSize) {

@@ -60,7 +60,9 @@ private:
     /// each late stretch, multiply all their long partitions in one call out of many, and out of step, so that no two
     /// of them do so in the same call, which keeps the slowest block short.
     struct Room {
-        explicit Room(juce::dsp::ConvolutionMessageQueue& loader) : head(loader) {}
+        Room(juce::dsp::ConvolutionMessageQueue& loader, ZeroLatencyHead::RestInput& headRestInput,
+             PartitionAheadStretch::Input& earlyRestInput)
+            : head(loader, headRestInput), earlyRest(earlyRestInput) {}
 
         ZeroLatencyHead head;
         PartitionAheadStretch earlyRest;
@@ -72,6 +74,8 @@ private:
     void convolveAhead(Room& room) noexcept;
 
     juce::dsp::ConvolutionMessageQueue loader;
+    ZeroLatencyHead::RestInput headRestInput;
+    PartitionAheadStretch::Input earlyRestInput;
     std::vector<Room> rooms;
     Room* soundingRoom = nullptr;
     /// The grid on which JUCE's convolutions are fed: always a whole slice, or what is left of one.

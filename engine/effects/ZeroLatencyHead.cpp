@@ -26,8 +26,9 @@ juce::dsp::AudioBlock<float> audioBlockOf(StereoBlock block, std::array<float*, 
 
 } // namespace
 
-ZeroLatencyHead::ZeroLatencyHead(juce::dsp::ConvolutionMessageQueue& loader)
-    : transformed(std::make_unique<Convolution>(Convolution::Latency{.latencyInSamples = 0}, loader)) {}
+ZeroLatencyHead::ZeroLatencyHead(juce::dsp::ConvolutionMessageQueue& loader, RestInput& heard)
+    : transformed(std::make_unique<Convolution>(Convolution::Latency{.latencyInSamples = 0}, loader)),
+      restInput(heard) {}
 
 void ZeroLatencyHead::prepare(juce::AudioBuffer<float>&& taps, const juce::dsp::ProcessSpec& spec) {
     sliceLength = spec.maximumBlockSize;
@@ -40,7 +41,7 @@ void ZeroLatencyHead::prepare(juce::AudioBuffer<float>&& taps, const juce::dsp::
         directHead[side].setResponse(sideTaps);
         directStart[side].setResponse(sideTaps.first(std::min(sideTaps.size(), blockLength)));
         rest[side].setResponse(blockLength, sideTaps.subspan(std::min(sideTaps.size(), blockLength)));
-        restInput[side].prepare(blockLength, rest[side].reachInBlocks());
+        restInput[side].makeRoomFor(blockLength, rest[side].reachInBlocks());
         restSound[side].assign(blockLength, 0.0f);
     }
     caughtUpSound.setSize(2, static_cast<int>(sliceLength));

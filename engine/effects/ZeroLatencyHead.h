@@ -18,7 +18,10 @@ namespace vispel {
 /// heard again. Where slices are as short as those blocks, every chunk is heard the second way.
 class ZeroLatencyHead {
 public:
-    explicit ZeroLatencyHead(juce::dsp::ConvolutionMessageQueue& loader);
+    /// The transforms of each side's input for the rest, which the rooms share as they do that of their early rest.
+    using RestInput = std::array<BlockAheadConvolution::Input, 2>;
+
+    ZeroLatencyHead(juce::dsp::ConvolutionMessageQueue& loader, RestInput& heard);
 
     /// Call while audio is stopped. Takes each side's taps, and loads them into JUCE's convolution here and now, for
     /// slices of `spec.maximumBlockSize` samples, a power of two.
@@ -55,7 +58,7 @@ private:
     std::size_t samplesDue = 0;  ///< The newest input, which JUCE's convolution has not had.
 
     /// The rest, a block ahead, for the block of the latest run of a few samples.
-    std::array<BlockAheadConvolution::Input, 2> restInput;
+    RestInput& restInput;
     std::array<std::vector<float>, 2> restSound;
     std::int64_t restBlock = -1;
     int shortRunsInBlock = 0;
