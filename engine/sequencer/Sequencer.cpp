@@ -27,7 +27,7 @@ constexpr double maxSlipBeats = 0.25;
 // would strike an attack of its own and then the downbeat's, a flam. With much more, a pickup that is played early on
 // purpose would lose its attack, and the brush would only slide in.
 constexpr double earlyTriggerBeats = 0.125;
-// An event that lies exactly on a sample must not be rounded down to the one before.
+// An event that lies exactly on a sample lands on that sample, and neither on the one before nor on the one after.
 constexpr double roundingMarginSamples = 1e-4;
 
 constexpr float defaultStrokeVelocity = 0.5f, defaultStrokeBeats = 1.9f;
