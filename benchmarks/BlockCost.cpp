@@ -54,6 +54,15 @@ public:
         turnPercents.push_back(percentOfTime(seconds, samples));
     }
 
+    /// Times only each period, for the slowest.
+    void takePeriodTimedTurn() {
+        for (int samples = 0; samples < samplesPerTurn;) {
+            const auto [periodSeconds, periodSamples] = playPeriod();
+            periodPercents.push_back(percentOfTime(periodSeconds, periodSamples));
+            samples += periodSamples;
+        }
+    }
+
     /// Times the turn as a whole. Reading the clock costs about as much as a block of a single sample.
     void takeTurnUntimedBlocks() {
         int samples = 0;
@@ -177,9 +186,14 @@ void reportUnevenBlockCost(const juce::File& plugin, const juce::File& yardstick
         contenders.emplace_back(plugin, pattern, FullLoad{});
     const Contender& even = contenders.emplace_back(plugin, evenBlockSize, FullLoad{});
     const Contender& reverbAlone = contenders.emplace_back(yardstick, evenBlockSize);
+    // The patterns' periods differ in length, and reading the clock costs about as much as a call of a sample, so a
+    // read in each period would weigh most on the shortest. The cost per sample comes from turns timed whole, and the
+    // slowest period from turns of their own.
     for (int turn = 0; turn < turnCount; ++turn)
-        for (auto& contender : contenders)
-            contender.takeTurn();
+        for (auto& contender : contenders) {
+            contender.takeTurnUntimedBlocks();
+            contender.takePeriodTimedTurn();
+        }
 
     printHeading("Full load at 48 kHz in uneven blocks, in thread CPU time");
     printFigure("The whole instrument in blocks of 64", even.percentOfCore(), "% of a core");
