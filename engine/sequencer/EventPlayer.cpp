@@ -57,8 +57,7 @@ double EventPlayer::distanceTo(double position) const noexcept {
     return std::abs(2 * apart) < length ? std::abs(apart) : std::abs(std::remainder(apart, length));
 }
 
-void EventPlayer::getEvents(double from, double to, std::vector<EventRecord>& output) noexcept {
-    output.clear();
+void EventPlayer::playRange(double from, double to, std::vector<EventRecord>& output) noexcept {
     // A range nearly always goes on from where the last one ended, in the same pass.
     const double apart = from - reached;
     double passStart = std::abs(2 * apart) < length ? 0 : length * std::round(apart / length);

@@ -5,6 +5,8 @@
 #include "engine/sequencer/Humanising.h"
 #include "engine/sequencer/Timeline.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,7 +37,15 @@ public:
     /// Replaces `output`, which must have room for `maxRecords`, by what has become due up to `to`, in time order.
     /// `from` lies inside the pattern, and `to` any number of passes later. When `from` is not quite where the last
     /// range ended, the events of a gap are made up for and those of an overlap are not repeated; `seek` is for jumps.
-    void getEvents(double from, double to, std::vector<EventRecord>& output) noexcept;
+    void getEvents(double from, double to, std::vector<EventRecord>& output) noexcept {
+        output.clear();
+        // A slice of a few samples nearly always goes on where the last one ended, in the same pass, and reaches no
+        // event: then only the cursor moves, just as the full walk would move it.
+        if (to <= getNextPlace() && to <= length && std::abs(2 * (from - reached)) < length)
+            reached = to;
+        else
+            playRange(from, to, output);
+    }
 
     [[nodiscard]] int getLength() const noexcept { return length; }
     /// Beats into the current pass at which the last range ended.
@@ -57,6 +67,13 @@ private:
         float playStart = 0, playEnd = 0;
     };
 
+    /// Beats into the pass at which the next start or end is to be played; infinite when the pass has none left.
+    [[nodiscard]] double getNextPlace() const noexcept {
+        if (endPending)
+            return events[nextEvent - 1].playEnd;
+        return nextEvent < events.size() ? events[nextEvent].playStart : std::numeric_limits<double>::infinity();
+    }
+    void playRange(double from, double to, std::vector<EventRecord>& output) noexcept;
     void prepare() noexcept;
     void humanizeEvents() noexcept;
     void separateEvents() noexcept;

@@ -336,14 +336,11 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
 
     // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
     // However short the note, though, what lies on the key itself is played.
-    const int lead = leadOf(list, lastStartOffset);
     const int numSamples =
-        outcome.stopped ? std::max(*outcome.release, outcome.start.value_or(-1) + 1) - lead : blockLength;
-    if (numSamples > 0) {
-        collect(EventKind::strokes, from, numSamples, strokes.records);
-        collect(EventKind::oneShots1, from, numSamples, oneShots1);
-        collect(EventKind::oneShots2, from, numSamples, oneShots2);
-    }
+        outcome.stopped ? std::max(*outcome.release, outcome.start.value_or(-1) + 1) - leadOf(list, lastStartOffset)
+                        : blockLength;
+    if (numSamples > 0)
+        collect(from, numSamples);
 
     if (hostStarted && playing && underWay && !strokes.hasStart())
         strokes.addStart(0, *underWay);
@@ -434,12 +431,17 @@ void Sequencer::seek(EventKind kind, double patternPosition) noexcept {
 // time, and lands there whatever the blocks. A release comes first on its own sample, and so a note that ends on a beat
 // leaves out that beat's events, although the host has placed its keys, and with them the pattern, up to a sample away
 // from the beats: all that lies up to a sample ahead of the release is left out.
-void Sequencer::collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept {
+void Sequencer::collect(double from, int numSamples) noexcept {
     const double firstDue = from - clock.toBeats(1 - roundingMarginSamples); // Just after the sample before.
-    getPlayer(kind).getEvents(firstDue, firstDue + clock.toBeats(numSamples), records);
-    for (EventRecord& record : records) {
-        const double intoSlice = (record.time - from) / clock.getBeatsPerSample();
-        record.time = std::clamp(std::ceil(intoSlice - roundingMarginSamples), 0.0, numSamples - 1.0);
+    const double lastDue = firstDue + clock.toBeats(numSamples);
+    const std::array outputs{&strokes.records, &oneShots1, &oneShots2}; // By kind.
+    for (const EventKind kind : eventKinds) {
+        std::vector<EventRecord>& records = *outputs[indexOf(kind)];
+        getPlayer(kind).getEvents(firstDue, lastDue, records);
+        for (EventRecord& record : records) {
+            const double intoSlice = (record.time - from) / clock.getBeatsPerSample();
+            record.time = std::clamp(std::ceil(intoSlice - roundingMarginSamples), 0.0, numSamples - 1.0);
+        }
     }
 }
 

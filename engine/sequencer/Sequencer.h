@@ -144,7 +144,8 @@ private:
     [[nodiscard]] Arrival moveTo(double from, std::optional<int> startOffset) noexcept;
     void seek(double patternPosition) noexcept;
     void seek(EventKind kind, double patternPosition) noexcept;
-    void collect(EventKind kind, double from, int numSamples, std::vector<EventRecord>& records) noexcept;
+    /// Each kind's events from `from` on, at their samples in a slice of `numSamples`.
+    void collect(double from, int numSamples) noexcept;
     void beginBrush(const Outcome& outcome, double from, bool begunPass, bool attackOnKey) noexcept;
     /// How many samples ahead of its key `list` runs: by the key's own offset in its block where the list counts from
     /// the key, and by the clock's lead where it counts from the host's beats.
