@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 
 namespace vispel {
@@ -30,7 +31,10 @@ public:
 
     /// The sequencer's position at the last trigger, in beats.
     [[nodiscard]] double getStartPosition() const noexcept { return startPosition; }
-    void setStartPosition(double position) noexcept { startPosition = position; }
+    void setStartPosition(double position) noexcept {
+        startPosition = position;
+        startBeat = std::round(position);
+    }
 
     /// The place of a running position within a loop of `length` beats, in [0, length).
     [[nodiscard]] double wrapPosition(double position, int length) const noexcept;
@@ -42,6 +46,7 @@ public:
 
 private:
     std::atomic<double> startPosition{0};
+    std::atomic<double> startBeat{0}; // The beat nearest to it, which `wrapPosition` would otherwise find once a call.
 };
 
 } // namespace vispel

@@ -51,6 +51,24 @@ TEST(Timeline, WrapsAPositionByItsMode) {
     }
 }
 
+// Deep into a song the place in the pass comes from a count of passes, which must give fmod's exact rest, even where
+// the division rounds that count up to the next pass.
+TEST(Timeline, WrapsFarIntoTheSongToTheExactRest) {
+    const auto exactRest = [](double position, int length) {
+        const double rest = std::fmod(position, length);
+        const double wrapped = rest < 0 ? rest + length : rest;
+        return wrapped < length ? wrapped : 0;
+    };
+    for (const int length : {1, 3, 7, 8, 16})
+        for (const double passes : {2.0, 3.0, 1000.0, 123456789.0, 0x1p44, 0x1p47, 0x1p52}) {
+            const double boundary = passes * length;
+            for (const double position : {boundary, std::nextafter(boundary, 0.0), std::nextafter(boundary, 1e300),
+                                          boundary + 0.3, boundary - 0.3, -boundary - 0.3, boundary / 3})
+                EXPECT_EQ(wrapToLength(position, length), exactRest(position, length))
+                    << position << " in passes of " << length;
+        }
+}
+
 TEST(EventList, StaysSortedAndKnowsWhenAnEventIsGone) {
     EventList list;
     EventNode first = *list.addEvent(1, 0.1f, 1);
