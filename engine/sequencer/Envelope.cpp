@@ -174,9 +174,7 @@ void Envelope::load(const Form& form) {
     ++revision;
 }
 
-void Envelope::takeSnapshot() noexcept {
-    if (revision == snapshotRevision)
-        return;
+void Envelope::takeEditedSnapshot() noexcept {
     const juce::ScopedTryLock attempt(lock);
     if (!attempt.isLocked())
         return;

@@ -70,7 +70,10 @@ public:
     void load(const Form& form);
 
     /// Audio thread. Brings the playback copy up to date, unless an edit is under way.
-    void takeSnapshot() noexcept;
+    void takeSnapshot() noexcept {
+        if (revision != snapshotRevision)
+            takeEditedSnapshot();
+    }
     /// Audio thread. The length of the playback copy.
     [[nodiscard]] int getPlaybackLength() const noexcept { return static_cast<int>(snapshotPoints.back().x); }
     /// Audio thread. The playback copy's value at x in 0..length; it only searches when x has left the last segment.
@@ -81,6 +84,8 @@ public:
     }
 
 private:
+    /// Out of line, so that the check of every slot in every slice costs next to nothing while nothing is edited.
+    void takeEditedSnapshot() noexcept;
     [[nodiscard]] static EnvelopeSegment findSegment(std::span<const EnvelopePoint> curve, float x) noexcept;
     EnvelopePoint allocatePoint(EnvelopePoint values);
     void sortPoints();
