@@ -47,6 +47,18 @@ bool serveSlotRequest(std::atomic<int>& request, std::atomic<int>& current) noex
     return true;
 }
 
+// The position, the host's position and the tempo are stored once or twice a call, and other threads only show them.
+// An ordered store would wait each time until every store before it had reached the other cores.
+template <typename Value>
+void publish(std::atomic<Value>& field, Value value) noexcept {
+    field.store(value, std::memory_order_relaxed);
+}
+
+// A locked exchange in every call would cost more than the rest of the check, and a request is nearly never there.
+bool takeRequest(std::atomic<bool>& request) noexcept {
+    return request.load(std::memory_order_relaxed) && request.exchange(false);
+}
+
 template <typename Structure>
 juce::MemoryBlock serialise(const Structure& structure) {
     juce::MemoryBlock form;
@@ -96,7 +108,7 @@ BlockEvents Sequencer::processSlice(int numSamples, const HostTransport& host, b
     serveRequests(hostStopped, endsBlock);
     const Outcome outcome = consumeTriggers();
     const bool edited = takeSnapshots();
-    position = clock.getPosition();
+    publish(position, clock.getPosition());
 
     // With the song at rest, whatever the pattern had next would be a stray hit.
     if (!hostStopped && (playing || outcome.release))
@@ -197,7 +209,7 @@ void Sequencer::finishBlock() noexcept {
     clock.advance(blockLength);
     beatsSinceStart += clock.toBeats(blockLength);
     if (lastHostPlaying)
-        hostPosition = hostPosition + clock.toBeats(blockLength); // Stands if the host has no usable position.
+        publish(hostPosition, hostPosition + clock.toBeats(blockLength)); // Stands if the host has no usable position.
     strokes.records.clear();
     oneShots1.clear();
     oneShots2.clear();
@@ -205,13 +217,13 @@ void Sequencer::finishBlock() noexcept {
 
 void Sequencer::followHost(const HostTransport& host) noexcept {
     if (const double tempo = host.tempoBpm.value_or(0); tempo >= minTempoBpm && tempo <= maxTempoBpm) {
-        tempoBpm = tempo;
+        publish(tempoBpm, tempo);
         clock.setBeatsPerSample(tempo / 60 / sampleRate);
     }
     if (!host.playing)
-        hostPosition = 0;
+        publish(hostPosition, 0.0);
     else if (std::abs(host.positionBeats) <= maxHostPositionBeats)
-        hostPosition = host.positionBeats;
+        publish(hostPosition, host.positionBeats);
 
     if (std::exchange(lastHostPlaying, host.playing) != host.playing)
         for (int slot = 0; slot < numSlots; ++slot)
@@ -226,9 +238,9 @@ void Sequencer::serveRequests(bool hostStopped, bool endsBlock) noexcept {
 
     // The play and stop buttons, and a release that found the queue full, come after the block's keys.
     const auto queueAtEnd = [this](Action action) { transportQueue.push_back({action, patternSlot, blockLength - 1}); };
-    if (endsBlock && stopRequest.exchange(false))
+    if (endsBlock && takeRequest(stopRequest))
         queueAtEnd(Action::stop);
-    if (endsBlock && startRequest.exchange(false))
+    if (endsBlock && takeRequest(startRequest))
         queueAtEnd(Action::press);
     if (hostStopped)
         queueAtEnd(Action::stop);
