@@ -82,7 +82,7 @@ std::optional<EnvelopePoint> Envelope::addPoint(float x, float y, float cx, floa
         return std::nullopt;
     const EnvelopePoint added = *points.insert(points.end() - 1, allocatePoint(*values));
     sortPoints();
-    ++revision;
+    markEdited();
     return added;
 }
 
@@ -102,7 +102,7 @@ bool Envelope::updatePoint(const EnvelopePoint& point) {
     found->cx = values->cx;
     found->cy = values->cy;
     sortPoints();
-    ++revision;
+    markEdited();
     return true;
 }
 
@@ -110,7 +110,7 @@ bool Envelope::removePoint(PointId id) {
     const juce::ScopedLock scope(lock);
     if (std::erase_if(points, [id](const EnvelopePoint& point) { return point.movable && point.id == id; }) == 0)
         return false;
-    ++revision;
+    markEdited();
     return true;
 }
 
@@ -119,7 +119,7 @@ void Envelope::setLength(int beats) {
     length = std::clamp(beats, minPatternBeats, maxPatternBeats);
     const float end = points.back().x = static_cast<float>(length);
     std::erase_if(points, [end](const EnvelopePoint& point) { return point.movable && point.x >= end; });
-    ++revision;
+    markEdited();
 }
 
 void Envelope::writeToData(juce::MemoryBlock& destination) const {
@@ -171,7 +171,7 @@ void Envelope::load(const Form& form) {
     points.front().x = 0;
     points.back().x = static_cast<float>(form.length);
     sortPoints();
-    ++revision;
+    markEdited();
 }
 
 void Envelope::takeEditedSnapshot() noexcept {
@@ -181,6 +181,13 @@ void Envelope::takeEditedSnapshot() noexcept {
     snapshotPoints.assign(points.begin(), points.end());
     snapshotRevision = revision;
     playbackSegment = {};
+}
+
+// The revision first, so that an audio thread that sees the count has moved also sees which envelope it was.
+void Envelope::markEdited() noexcept {
+    ++revision;
+    if (editCount != nullptr)
+        ++*editCount;
 }
 
 EnvelopeSegment Envelope::findSegment(std::span<const EnvelopePoint> curve, float x) noexcept {

@@ -74,6 +74,10 @@ public:
         if (revision != snapshotRevision)
             takeEditedSnapshot();
     }
+    /// Audio thread. Whether the playback copy holds the last edit.
+    [[nodiscard]] bool hasCurrentSnapshot() const noexcept { return revision == snapshotRevision; }
+    /// Call before any other thread uses the envelope. Every later edit counts in `edits` as well.
+    void countEditsIn(std::atomic<std::uint32_t>& edits) noexcept { editCount = &edits; }
     /// Audio thread. The length of the playback copy.
     [[nodiscard]] int getPlaybackLength() const noexcept { return static_cast<int>(snapshotPoints.back().x); }
     /// Audio thread. The playback copy's value at x in 0..length; it only searches when x has left the last segment.
@@ -87,6 +91,8 @@ private:
     /// Out of line, so that the check of every slot in every slice costs next to nothing while nothing is edited.
     void takeEditedSnapshot() noexcept;
     [[nodiscard]] static EnvelopeSegment findSegment(std::span<const EnvelopePoint> curve, float x) noexcept;
+    /// Under the lock.
+    void markEdited() noexcept;
     EnvelopePoint allocatePoint(EnvelopePoint values);
     void sortPoints();
 
@@ -98,6 +104,7 @@ private:
 
     std::vector<EnvelopePoint> snapshotPoints;
     std::uint32_t snapshotRevision = 0;
+    std::atomic<std::uint32_t>* editCount = nullptr;
     EnvelopeSegment playbackSegment;
 };
 

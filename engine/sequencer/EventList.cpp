@@ -91,7 +91,7 @@ std::optional<EventNode> EventList::addEvent(float start, float velocity, float 
         return std::nullopt;
     const EventNode added = allocateNode(*values);
     resortByTime();
-    ++shared->revision;
+    markEdited();
     return added;
 }
 
@@ -103,7 +103,7 @@ bool EventList::updateEvent(const EventNode& node) {
         return false;
     *found = *values;
     resortByTime();
-    ++shared->revision;
+    markEdited();
     return true;
 }
 
@@ -113,7 +113,7 @@ bool EventList::removeEvent(EventId id) {
         std::puts(nodes.empty() ? "REMOVE NOTE: No notes in list!" : "REMOVE NOTE: Note didn't exist. error");
         return false;
     }
-    ++shared->revision;
+    markEdited();
     return true;
 }
 
@@ -122,7 +122,7 @@ void EventList::setLength(int beats) {
     shared->length = std::clamp(beats, minPatternBeats, maxPatternBeats);
     for (EventList* list : shared->lists)
         list->cutToLength(shared->length);
-    ++shared->revision;
+    markEdited();
 }
 
 Humanising EventList::getHumanising() const {
@@ -135,7 +135,7 @@ void EventList::setHumanising(const Humanising& values) {
         return;
     const juce::ScopedLock lock(shared->lock);
     shared->humanising = values;
-    ++shared->revision;
+    markEdited();
 }
 
 void EventList::writeToData(juce::MemoryBlock& destination) const {
@@ -189,7 +189,7 @@ void EventList::load(const Form& form) {
             list->allocateNode(node);
         list->resortByTime();
     }
-    ++shared->revision;
+    markEdited();
 }
 
 bool EventList::takeEditedSnapshot() noexcept {
@@ -200,6 +200,13 @@ bool EventList::takeEditedSnapshot() noexcept {
         list->player.update(list->nodes, shared->length, shared->humanising);
     shared->snapshotRevision = shared->revision;
     return true;
+}
+
+// The revision first, so that an audio thread that sees the count has moved also sees which list it was.
+void EventList::markEdited() noexcept {
+    ++shared->revision;
+    if (shared->edits != nullptr)
+        ++*shared->edits;
 }
 
 EventNode EventList::allocateNode(EventNode values) {

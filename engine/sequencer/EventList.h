@@ -79,6 +79,10 @@ public:
     /// Audio thread. Brings the three players up to date, unless an edit is under way.
     /// True when they have changed.
     bool takeSnapshot() noexcept { return shared->revision != shared->snapshotRevision && takeEditedSnapshot(); }
+    /// Audio thread. Whether the players hold the last edit.
+    [[nodiscard]] bool hasCurrentSnapshot() const noexcept { return shared->revision == shared->snapshotRevision; }
+    /// Call before any other thread uses the list. Every later edit of the slot's lists counts in `edits` as well.
+    void countEditsIn(std::atomic<std::uint32_t>& edits) noexcept { shared->edits = &edits; }
     /// Audio thread.
     [[nodiscard]] EventPlayer& getPlayer() noexcept { return player; }
     [[nodiscard]] const EventPlayer& getPlayer() const noexcept { return player; }
@@ -92,10 +96,13 @@ private:
         EventId lastId = 0;
         std::array<EventList*, eventKinds.size()> lists{};
         std::uint32_t snapshotRevision = 0; // The audio thread's alone.
+        std::atomic<std::uint32_t>* edits = nullptr;
     };
 
     /// Out of line, so that the check of every slot in every slice costs next to nothing while nothing is edited.
     bool takeEditedSnapshot() noexcept;
+    /// Under the lock.
+    void markEdited() noexcept;
     EventNode allocateNode(EventNode values);
     void resortByTime();
     void cutToLength(int beats);

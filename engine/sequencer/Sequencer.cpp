@@ -73,6 +73,10 @@ Sequencer::Sequencer() {
     heldKeys.reserve(QueuedTrigger::queueCapacity);
     oneShots1.reserve(EventPlayer::maxRecords);
     oneShots2.reserve(EventPlayer::maxRecords);
+    for (int slot = 0; slot < numSlots; ++slot) {
+        envelopes[slot].countEditsIn(slotEdits);
+        strokeLists[slot].countEditsIn(slotEdits);
+    }
     for (EventList& list : strokeLists)
         for (const float start : {0.0f, 2.0f, 4.0f, 6.0f})
             list.addEvent(start, defaultStrokeVelocity, defaultStrokeBeats);
@@ -317,14 +321,22 @@ void Sequencer::startSlot(double triggerPosition, int slot) noexcept {
     strokeLists[slot].setStartPosition(clock.getPosition());
 }
 
-// All slots, so that the one a key switches to is up to date even if it is locked just then.
+// All slots, so that the one a key switches to is up to date even if it is locked just then. One look at the count of
+// their edits tells whether any of them has changed since all were last up to date; the edits that a slice misses
+// while the lock is held are the ones that the slots' own checks would miss as well.
 bool Sequencer::takeSnapshots() noexcept {
-    bool patternEdited = false;
+    const std::uint32_t edits = slotEdits;
+    if (edits == editsTaken)
+        return false;
+    bool patternEdited = false, allCurrent = true;
     for (int slot = 0; slot < numSlots; ++slot) {
         envelopes[slot].takeSnapshot();
         if (strokeLists[slot].takeSnapshot() && slot == patternSlot)
             patternEdited = true;
+        allCurrent = allCurrent && envelopes[slot].hasCurrentSnapshot() && strokeLists[slot].hasCurrentSnapshot();
     }
+    if (allCurrent)
+        editsTaken = edits;
     return patternEdited;
 }
 

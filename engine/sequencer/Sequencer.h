@@ -172,6 +172,8 @@ private:
     std::vector<QueuedTrigger> heldKeys;       // The keys of the block's later slices.
     std::size_t nextHeldKey = 0;
     int heldSlotKeys = 0;
+    std::atomic<std::uint32_t> slotEdits{0}; // Of every slot's lists and envelope.
+    std::uint32_t editsTaken = 0;            // The count when every snapshot last held the last edit.
     bool heldByMidiSlot = false; // Such a slot has no release: it plays until it is stopped or another one starts.
     int runningSlot = noSlot;    // The slot whose players stand where the last block ended.
     int lastStartOffset = 0;
