@@ -153,7 +153,10 @@ void PlaybackEngine::render(StereoBlock output, const HostTransport& host) noexc
     });
     brushMidiEvents.clear();
     raisePeak(brushPeak, peak);
-    juce::FloatVectorOperations::add(mono.data(), sampler.render(numSamples).data(), numSamples);
+    // Added inline, since a call into the vector operations costs more than a block of a few samples.
+    const std::span<const float> hits = sampler.render(numSamples);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] += hits[i];
     resonanceFilters.process(mono, pitch.getTarget(), harmonics);
     applyBalance(output);
 }
