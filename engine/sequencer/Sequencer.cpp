@@ -251,6 +251,8 @@ void Sequencer::serveRequests(bool hostStopped, bool endsBlock) noexcept {
 }
 
 Sequencer::Outcome Sequencer::consumeTriggers() noexcept {
+    if (transportQueue.empty())
+        return {}; // As nearly every call of a few samples.
     int earliest = 0;
     for (QueuedTrigger& trigger : transportQueue)
         earliest = trigger.sampleOffset = std::clamp(trigger.sampleOffset, earliest, blockLength - 1);
@@ -350,13 +352,14 @@ void Sequencer::playPattern(const Outcome& outcome, bool edited, bool hostStarte
         return;
     }
 
-    const double from = list.wrapPosition(clock.getPosition(), getPlayer().getLength());
+    const EventPlayer& player = list.getPlayer(); // Looked up once: the slot is atomic, and each look would load it.
+    const double from = list.wrapPosition(clock.getPosition(), player.getLength());
     const Arrival arrival = moveTo(from, outcome.start);
-    const std::optional<float> underWay = getPlayer().strokeUnderWay();
+    const std::optional<float> underWay = player.strokeUnderWay();
     // Taken before the slice is played, which would count how far it reaches. The host places a key on the sample
     // nearest its beat, so the beat's own stroke may land on the sample after the key, and in a slice of its own.
-    const bool begunPass = getPlayer().hasBegunPass();
-    const bool attackOnKey = outcome.start && getPlayer().startsWithin(clock.toBeats(1));
+    const bool begunPass = player.hasBegunPass();
+    const bool attackOnKey = outcome.start && player.startsWithin(clock.toBeats(1));
 
     // A pattern that has begun ahead of its key ends as much ahead of the release, short of its next downbeat.
     // However short the note, though, what lies on the key itself is played.
