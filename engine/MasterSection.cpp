@@ -1,5 +1,7 @@
 #include "engine/MasterSection.h"
 
+#include "engine/dsp/Request.h"
+
 #include <algorithm>
 
 namespace vispel {
@@ -11,12 +13,6 @@ constexpr float roomReturnGain = 3, reverbReturnGain = 0.5f;
 // The reverb's settings until a character and the Reverb Decay parameter have replaced them.
 constexpr float initialPreDelayMs = 0.01f, initialDecaySeconds = 1.3f, initialDampingHz = 0.8f, initialSpread = 0.7f,
                 initialModRateHz = 0.2f, firstDecayTargetSeconds = 2;
-
-/// Whether another thread has asked for something since the last block. Most blocks bring no request, and a locked
-/// exchange for each would cost more than the rest of a block of a few samples.
-bool takeRequest(std::atomic<bool>& request) noexcept {
-    return request.load(std::memory_order_relaxed) && request.exchange(false);
-}
 
 int indexOrFirst(int index, int count) noexcept {
     return juce::isPositiveAndBelow(index, count) ? index : 0;

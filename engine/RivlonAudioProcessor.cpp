@@ -1,6 +1,7 @@
 #include "engine/RivlonAudioProcessor.h"
 
 #include "engine/dsp/Peak.h"
+#include "engine/dsp/Request.h"
 
 namespace vispel {
 namespace {
@@ -97,7 +98,7 @@ void RivlonAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::
     if (!prepared)
         return;
 
-    const bool parametersMoved = parametersChanged.load(std::memory_order_relaxed) && parametersChanged.exchange(false);
+    const bool parametersMoved = takeRequest(parametersChanged);
     if (parametersMoved)
         blockValues = readParameters();
     engine.setParameters(blockValues, numSamples);

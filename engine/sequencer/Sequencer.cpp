@@ -1,5 +1,6 @@
 #include "engine/sequencer/Sequencer.h"
 
+#include "engine/dsp/Request.h"
 #include "engine/storage/ByteWriter.h"
 
 #include <algorithm>
@@ -52,11 +53,6 @@ bool serveSlotRequest(std::atomic<int>& request, std::atomic<int>& current) noex
 template <typename Value>
 void publish(std::atomic<Value>& field, Value value) noexcept {
     field.store(value, std::memory_order_relaxed);
-}
-
-// A locked exchange in every call would cost more than the rest of the check, and a request is nearly never there.
-bool takeRequest(std::atomic<bool>& request) noexcept {
-    return request.load(std::memory_order_relaxed) && request.exchange(false);
 }
 
 template <typename Structure>
