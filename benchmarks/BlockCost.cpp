@@ -41,8 +41,14 @@ public:
     Contender(const juce::File& file, int blockSize, std::optional<FullLoad> loadToPlay = {})
         : Contender(file, {"", {blockSize}}, loadToPlay) {}
 
-    /// Times each period.
+    /// Times each period, and the turn as their sum.
     void takeTurn() {
+        const auto [seconds, samples] = takePeriodTimedTurn();
+        turnPercents.push_back(percentOfTime(seconds, samples));
+    }
+
+    /// Times each period, for the slowest, and gives the seconds and samples of them all.
+    std::pair<double, int> takePeriodTimedTurn() {
         double seconds = 0;
         int samples = 0;
         while (samples < samplesPerTurn) {
@@ -51,16 +57,7 @@ public:
             seconds += periodSeconds;
             samples += periodSamples;
         }
-        turnPercents.push_back(percentOfTime(seconds, samples));
-    }
-
-    /// Times only each period, for the slowest.
-    void takePeriodTimedTurn() {
-        for (int samples = 0; samples < samplesPerTurn;) {
-            const auto [periodSeconds, periodSamples] = playPeriod();
-            periodPercents.push_back(percentOfTime(periodSeconds, periodSamples));
-            samples += periodSamples;
-        }
+        return {seconds, samples};
     }
 
     /// Times the turn as a whole. Reading the clock costs about as much as a block of a single sample.
