@@ -60,7 +60,7 @@ public:
         return {seconds, samples};
     }
 
-    /// Times the turn as a whole. Reading the clock costs about as much as a block of a single sample.
+    /// Times the turn as a whole. Reading the clock costs about half as much as a block of a single sample.
     void takeTurnUntimedBlocks() {
         int samples = 0;
         const double seconds = secondsFor(Clock::thread, [&] {
@@ -183,8 +183,8 @@ void reportUnevenBlockCost(const juce::File& plugin, const juce::File& yardstick
         contenders.emplace_back(plugin, pattern, FullLoad{});
     const Contender& even = contenders.emplace_back(plugin, evenBlockSize, FullLoad{});
     const Contender& reverbAlone = contenders.emplace_back(yardstick, evenBlockSize);
-    // The patterns' periods differ in length, and reading the clock costs about as much as a call of a sample, so a
-    // read in each period would weigh most on the shortest. The cost per sample comes from turns timed whole, and the
+    // The patterns' periods differ in length, and reading the clock costs about half as much as a call of a sample, so
+    // a read in each period would weigh most on the shortest. The cost per sample comes from turns timed whole, and the
     // slowest period from turns of their own.
     for (int turn = 0; turn < turnCount; ++turn)
         for (auto& contender : contenders) {
