@@ -54,13 +54,13 @@ double EventPlayer::distanceTo(double position) const noexcept {
         return never;
     // Nearly always within half a pass, where the remainder is the difference itself.
     const double apart = position - reached;
-    return std::abs(2 * apart) < length ? std::abs(apart) : std::abs(std::remainder(apart, length));
+    return liesInReachedPass(position) ? std::abs(apart) : std::abs(std::remainder(apart, length));
 }
 
 void EventPlayer::playRange(double from, double to, std::vector<EventRecord>& output) noexcept {
     // A range nearly always goes on from where the last one ended, in the same pass.
     const double apart = from - reached;
-    double passStart = std::abs(2 * apart) < length ? 0 : length * std::round(apart / length);
+    double passStart = liesInReachedPass(from) ? 0 : length * std::round(apart / length);
     playUpTo(to, passStart, output);
     while (to - passStart > length) {
         passStart += length;
@@ -136,14 +136,11 @@ void EventPlayer::skipPassedEvents(float drawnBefore) noexcept {
 }
 
 void EventPlayer::playUpTo(double to, double passStart, std::vector<EventRecord>& output) noexcept {
-    while (endPending || nextEvent < events.size()) {
+    while (getNextPlace() < to - passStart) {
         const Event& event = events[endPending ? nextEvent - 1 : nextEvent];
-        const float place = endPending ? event.playEnd : event.playStart;
-        if (place >= to - passStart)
-            return;
-
         // A start is only let in while there is room for its end as well.
         const bool on = holdsStrokes ? !endPending : event.drawn.isOpen();
+        const float place = endPending ? event.playEnd : event.playStart;
         if (output.size() + (endPending ? 1 : 2) <= maxRecords)
             output.push_back({on, humanising.humanizeVelocity(event.drawn.velocity), passStart + place});
 

@@ -41,7 +41,7 @@ public:
         output.clear();
         // A slice of a few samples nearly always goes on where the last one ended, in the same pass, and reaches no
         // event: then only the cursor moves, just as the full walk would move it.
-        if (to <= getNextPlace() && to <= length && std::abs(2 * (from - reached)) < length)
+        if (to <= getNextPlace() && to <= length && liesInReachedPass(from))
             reached = to;
         else
             playRange(from, to, output);
@@ -67,6 +67,10 @@ private:
         float playStart = 0, playEnd = 0;
     };
 
+    /// Whether `position` is within half a pass of where the last range ended, and so in the same pass.
+    [[nodiscard]] bool liesInReachedPass(double position) const noexcept {
+        return std::abs(2 * (position - reached)) < length;
+    }
     /// Beats into the pass at which the next start or end is to be played; infinite when the pass has none left.
     [[nodiscard]] double getNextPlace() const noexcept {
         if (endPending)
