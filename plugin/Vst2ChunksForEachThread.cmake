@@ -1,21 +1,27 @@
 # A VST2 host asks for the state and then copies it out of a buffer that the plug-in keeps. JUCE's VST2 wrapper keeps
 # one such buffer, and frees it when any thread loads or saves a state, so a host that saves on one thread while it
 # loads or saves on another copies freed memory. The wrapper is therefore compiled from a copy that keeps a buffer for
-# each thread that saves: it lasts until that thread saves again, or until it is two seconds old, as JUCE's own buffer
-# does, whichever of the wrapper's timer and the next save finds it first. The timer runs only while the editor is
-# open. Loading a state no longer frees any.
+# each thread that saves: it lasts until that thread saves again, or until it is two seconds old, whichever of the
+# wrapper's timer and the next save finds it first. The timer runs only while the editor is open. Loading a state no
+# longer frees any.
+#
+# JUCE stamps its buffer with its approximate millisecond counter, which moves only when something reads the exact
+# one. With no window open nothing in the plug-in does, so a buffer handed out then carries a time long past, and the
+# timer's first tick once a window opens takes it for two seconds old at once. The copy ages its buffers by the
+# steady clock instead, which runs whether or not anything reads it, and never steps back.
 function(vispel_mend_vst2_chunks code)
     set(members "    juce::MemoryBlock chunkMemory;
     uint32 chunkMemoryTime = 0;
 ")
-    set(kept "    struct HandedOutChunk { juce::MemoryBlock bytes; uint32 timeMs = 0; };
+    set(kept "    using ChunkClock = std::chrono::steady_clock;
+    struct HandedOutChunk { juce::MemoryBlock bytes; ChunkClock::time_point handedOut; };
     std::map<std::thread::id, HandedOutChunk> chunksHandedOut;
 
     // Under stateInformationLock. A host copies a chunk as soon as it has it, so one two seconds old is done with.
     void forgetOldChunks()
     {
-        std::erase_if (chunksHandedOut, [now = juce::Time::getApproximateMillisecondCounter()] (const auto& chunk)
-                       { return now - chunk.second.timeMs > 2000; });
+        std::erase_if (chunksHandedOut, [now = ChunkClock::now()] (const auto& chunk)
+                       { return now - chunk.second.handedOut > std::chrono::seconds (2); });
     }
 ")
     set(saving "        chunkMemory = std::move (block);
@@ -23,6 +29,10 @@ function(vispel_mend_vst2_chunks code)
     set(saving_for_this_thread "        forgetOldChunks();
         auto& [chunkMemory, chunkMemoryTime] = chunksHandedOut[std::this_thread::get_id()];
 ${saving}")
+    set(stamping "        chunkMemoryTime = juce::Time::getApproximateMillisecondCounter();
+")
+    set(stamping_steadily "        chunkMemoryTime = ChunkClock::now();
+")
     set(loading "            {
                 const ScopedLock lock (stateInformationLock);
 
@@ -44,9 +54,9 @@ ${saving}")
 ")
     set(risk "the VST2 lets a host that saves a state on one thread while it loads or saves one on another read")
     vispel_mend_wrapper(${code} "${risk} freed memory."
-        members kept saving saving_for_this_thread loading nothing expiring expiring_each)
+        members kept saving saving_for_this_thread stamping stamping_steadily loading nothing expiring expiring_each)
     if(NOT "${${code}}" STREQUAL "")
-        set(${code} "#include <map>\n#include <thread>\n\n${${code}}")
+        set(${code} "#include <chrono>\n#include <map>\n#include <thread>\n\n${${code}}")
     endif()
     set(${code} "${${code}}" PARENT_SCOPE)
 endfunction()
