@@ -170,6 +170,21 @@ LibraryItem FileLibrary::findItemByName(const juce::String& name, int categoryIn
                     [&](const LibraryItem& item) { return item.name.equalsIgnoreCase(name); });
 }
 
+bool FileLibrary::wouldReplaceFile(const juce::String& name, int categoryIndex) const {
+    const juce::ScopedLock scope(lock);
+    const LibraryCategory& category = categoryAt(categoryIndex);
+    juce::File location;
+    if (!category.isUser || !isLegalItemName(name) || !folder.findInUserFolder(category.folder, location))
+        return false;
+
+    // Letter case counts for nothing: on Windows both spellings name one file, and elsewhere a save deletes the
+    // listed old spelling.
+    const juce::String fileName = name + "." + fileExtension;
+    const auto files = AppDataFolder::listFiles(location, juce::File::findFiles, "*." + fileExtension);
+    return std::any_of(files.begin(), files.end(),
+                       [&](const juce::File& file) { return file.getFileName().equalsIgnoreCase(fileName); });
+}
+
 LibraryItem FileLibrary::getCurrentItem() const {
     const juce::ScopedLock scope(lock);
     return currentItem;

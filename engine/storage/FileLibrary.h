@@ -53,6 +53,9 @@ public:
     [[nodiscard]] bool isValidIndex(int categoryIndex, int itemIndex) const;
     /// The category's first item of that name, without regard to letter case.
     [[nodiscard]] LibraryItem findItemByName(const juce::String& name, int categoryIndex) const;
+    /// Whether saving `name` into a user category would replace a file that lies in its folder now, in any letter
+    /// case: listed or not, since another instance may have saved it since the last scan, or the scan left it out.
+    [[nodiscard]] bool wouldReplaceFile(const juce::String& name, int categoryIndex) const;
 
     /// Even when it is not valid, it has a name to show.
     [[nodiscard]] LibraryItem getCurrentItem() const;

@@ -13,7 +13,15 @@ PMErrorLine::PMErrorLine(float radius) : cornerRadius(radius) {
 }
 
 void PMErrorLine::showWriteFailure(const juce::String& name) {
-    setText("Could not write " + name.quoted(), juce::dontSendNotification);
+    show("Could not write " + name.quoted());
+}
+
+void PMErrorLine::showDeleteFailure(const juce::String& name) {
+    show("Could not delete " + name.quoted());
+}
+
+void PMErrorLine::show(const juce::String& text) {
+    setText(text, juce::dontSendNotification);
     setVisible(true);
 }
 

@@ -38,9 +38,12 @@ bool PresetManagerController::storePreset(int categoryIndex, const juce::String&
 }
 
 void PresetManagerController::deletePreset(int categoryIndex, int itemIndex) {
+    const juce::String name = library.getItemName(categoryIndex, itemIndex);
+    const bool deleted = library.deleteItem(categoryIndex, itemIndex);
     // Even a deletion that fails leaves the library without that current item, and the bar has to follow.
-    library.deleteItem(categoryIndex, itemIndex);
     view.showCategory(categoryIndex);
+    if (!deleted)
+        view.showDeleteFailure(name);
 }
 
 void PresetManagerController::importPreset() {

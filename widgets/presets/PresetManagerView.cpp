@@ -103,6 +103,10 @@ void PresetManagerView::showWriteFailure(const juce::String& name) {
     errorLine.showWriteFailure(name);
 }
 
+void PresetManagerView::showDeleteFailure(const juce::String& name) {
+    errorLine.showDeleteFailure(name);
+}
+
 void PresetManagerView::askToOverwrite(const juce::String& name, std::function<void()> overwrite) {
     showPresetManager();
     pendingOverwrite.overwrite = std::move(overwrite);
@@ -244,7 +248,7 @@ void PresetManagerView::exportPreset() {
 }
 
 bool PresetManagerView::nameExists(int categoryIndex, const juce::String& name) const {
-    return library.findItemByName(name, categoryIndex).valid;
+    return library.findItemByName(name, categoryIndex).valid || library.wouldReplaceFile(name, categoryIndex);
 }
 
 void PresetManagerView::saveCancelled() {

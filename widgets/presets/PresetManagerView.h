@@ -56,6 +56,8 @@ public:
     void showImportedPreset();
     /// Says that `name` could not be written, and opens the overlay for that if need be.
     void showWriteFailure(const juce::String& name);
+    /// Says that `name` could not be deleted.
+    void showDeleteFailure(const juce::String& name);
     /// Asks whether the file `name` may be overwritten, and opens the overlay for that if need be. `overwrite` runs
     /// on a yes only, and not at all once the overlay has been closed.
     void askToOverwrite(const juce::String& name, std::function<void()> overwrite);

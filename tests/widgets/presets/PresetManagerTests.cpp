@@ -1,6 +1,7 @@
 #include "tests/widgets/presets/PresetManagerFixture.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace vispel::test {
@@ -16,6 +17,19 @@ public:
 
 private:
     const juce::File folder, aside = folder.getSiblingFile("aside");
+};
+
+/// While this lives the file cannot be deleted, even by an administrator: a folder with something in it has taken its
+/// place.
+class UndeletableFile {
+public:
+    explicit UndeletableFile(juce::File toKeep) : file(std::move(toKeep)) {
+        EXPECT_TRUE(file.moveFileTo(aside) && file.getChildFile("inside").create());
+    }
+    ~UndeletableFile() { EXPECT_TRUE(file.deleteRecursively() && aside.moveFileTo(file)); }
+
+private:
+    const juce::File file, aside = file.getSiblingFile("aside");
 };
 
 using PresetManager = PresetManagerFixture;
@@ -270,6 +284,59 @@ TEST_F(PresetManager, AClickOnSaveThatOvertakesTheLastKeyDoesNotOverwrite) {
     click("Save");
     EXPECT_EQ(readItem(userFile("Kit")), "kit");
     EXPECT_TRUE(offers("Overwrite"));
+}
+
+TEST_F(PresetManager, SaveAsAsksBeforeReplacingAFileThatTheListDoesNotShow) {
+    clickBar();
+    click("Save as");
+    // Another instance saves into the same folder while the dialogue is open; a damaged file is never listed.
+    FileLibrary otherInstance{"vispelpreset", product::appGroupId, "Factory Presets", "User Presets", folder.get()};
+    const auto saveElsewhere = [&](const char* name) {
+        ASSERT_TRUE(otherInstance.saveItem({name, std::strlen(name)}, name, otherInstance.firstUserCategory()));
+    };
+    saveElsewhere("Storm");
+    ASSERT_TRUE(userFile("Broken").replaceWithText("damaged"));
+
+    for (const char* name : {"Storm", "sTORM", "Broken"}) {
+        typeName(name);
+        EXPECT_TRUE(offers("Overwrite") && !offers("Save")) << name;
+        pressKey(juce::KeyPress::returnKey);
+        EXPECT_EQ(readItem(userFile("Storm")), "Storm") << name;
+        EXPECT_EQ(userFile("Broken").loadFileAsString(), "damaged") << name;
+        ASSERT_TRUE(isOpen<PMSaveAs>()) << name;
+    }
+
+    // The other instance may save just as this one's user clicks Save.
+    typeName("Rain");
+    ASSERT_TRUE(offers("Save"));
+    saveElsewhere("Rain");
+    click("Save");
+    EXPECT_EQ(readItem(userFile("Rain")), "Rain");
+    EXPECT_TRUE(offers("Overwrite"));
+    click("Overwrite");
+    EXPECT_EQ(readItem(userFile("Rain")), "swirl");
+    EXPECT_EQ(rowsOf(presets()), (Names{"Kit", "*Rain", "Storm"}));
+}
+
+TEST_F(PresetManager, ADeleteThatFailsSaysSoAndKeepsTheRow) {
+    writeItem(userFile("Storm"), "storm");
+    library.scanCategory(2);
+    clickBar();
+    click("User Presets");
+    {
+        const UndeletableFile kept{userFile("Storm")};
+        clickBin("Storm");
+        click("Delete");
+        EXPECT_FALSE(isOpen<PMModalDialogue>());
+        EXPECT_EQ(errorText(), R"(Could not delete "Storm")");
+        EXPECT_EQ(rowsOf(presets()), (Names{"Kit", "Storm"}));
+    }
+    clickBin("Storm");
+    EXPECT_EQ(errorText(), "");
+    click("Delete");
+    EXPECT_FALSE(userFile("Storm").exists());
+    EXPECT_EQ(errorText(), "");
+    EXPECT_EQ(rowsOf(presets()), Names{"Kit"});
 }
 
 TEST_F(PresetManager, LeavingSaveAsSavesNothingEvenWithReturnStillOnItsWay) {
