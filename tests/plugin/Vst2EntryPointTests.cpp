@@ -127,7 +127,7 @@ std::optional<std::int64_t> heapBytesInUse() {
 #endif
 }
 
-TEST(BuiltVst2, AStateSavedOnAnotherThreadStaysReadableWhileTheWindowOpens) {
+TEST(BuiltVst2Threads, AStateSavedOnAnotherThreadStaysReadableWhileTheWindowOpens) {
     const PluginData data;
     OpenedVst2 plugin;
     ASSERT_NE(plugin.effect, nullptr) << dlerror();
@@ -146,7 +146,7 @@ TEST(BuiltVst2, AStateSavedOnAnotherThreadStaysReadableWhileTheWindowOpens) {
     EXPECT_EQ(copied, copiedAtOnce);
 }
 
-TEST(BuiltVst2, AnotherThreadsStateGoesAtASaveOnceItIsTwoSecondsOldWithNoWindowEverOpen) {
+TEST(BuiltVst2Threads, AnotherThreadsStateGoesAtASaveOnceItIsTwoSecondsOldWithNoWindowEverOpen) {
     if (!heapBytesInUse())
         GTEST_SKIP() << "Only a sanitizer's allocator counts what is freed exactly";
     const PluginData data;
