@@ -101,7 +101,7 @@ bool FileLibrary::scanCategory(int categoryIndex) {
         return false;
 
     category.items.clear();
-    for (const auto& file : AppDataFolder::listFiles(location, juce::File::findFiles, "*." + fileExtension)) {
+    for (const auto& file : AppDataFolder::listFiles(location, juce::File::findFiles, itemFilePattern())) {
         if (!isValidItemFile(file))
             continue;
         const LibraryItem item{.valid = true,
@@ -179,8 +179,8 @@ bool FileLibrary::wouldReplaceFile(const juce::String& name, int categoryIndex) 
 
     // Letter case counts for nothing: on Windows both spellings name one file, and elsewhere a save deletes the
     // listed old spelling.
-    const juce::String fileName = name + "." + fileExtension;
-    const auto files = AppDataFolder::listFiles(location, juce::File::findFiles, "*." + fileExtension);
+    const juce::String fileName = itemFileName(name);
+    const auto files = AppDataFolder::listFiles(location, juce::File::findFiles, itemFilePattern());
     return std::any_of(files.begin(), files.end(),
                        [&](const juce::File& file) { return file.getFileName().equalsIgnoreCase(fileName); });
 }
@@ -296,7 +296,7 @@ bool FileLibrary::saveItem(const juce::MemoryBlock& data, const juce::String& na
     scanCategory(categoryIndex); // Another instance may have saved since the last look.
     const LibraryItem replaced = findNamesake(name, categoryIndex);
 
-    const juce::String fileName = name + "." + fileExtension;
+    const juce::String fileName = itemFileName(name);
     juce::MemoryBlock file = data;
     addHeader(file);
     if (!folder.writeFile(userFolder, fileName, file))

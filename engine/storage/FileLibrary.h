@@ -106,6 +106,9 @@ private:
     void addCategory(bool isUser, const juce::String& name, const juce::String& folderName);
     [[nodiscard]] bool isValidItemFile(const juce::File& file) const;
     [[nodiscard]] LibraryItem findNamesake(const juce::String& name, int categoryIndex) const;
+    /// The file that saving `name` writes, and the pattern of the files that a scan reads.
+    [[nodiscard]] juce::String itemFileName(const juce::String& name) const { return name + "." + fileExtension; }
+    [[nodiscard]] juce::String itemFilePattern() const { return "*." + fileExtension; }
     void removeOldSpelling(const LibraryItem& replaced, const juce::String& newFileName);
 
     const juce::String fileExtension;
