@@ -7,29 +7,21 @@
 namespace vispel::test {
 namespace {
 
-/// While this lives nothing can be written into `folder`, even by an administrator: a file has taken its place.
-class BlockedFolder {
+/// While this lives, a stand-in has taken the place of `original`, which even an administrator cannot get past: a
+/// file in place of a folder lets nothing be written into it, and a folder with something in it in place of a file
+/// cannot be deleted.
+class Displaced {
 public:
-    explicit BlockedFolder(juce::File toBlock) : folder(std::move(toBlock)) {
-        EXPECT_TRUE(folder.moveFileTo(aside) && folder.create());
+    enum class By { file, fullFolder };
+
+    Displaced(juce::File original, By standIn) : place(std::move(original)) {
+        EXPECT_TRUE(place.moveFileTo(aside) &&
+                    (standIn == By::file ? place.create() : place.getChildFile("inside").create()));
     }
-    ~BlockedFolder() { EXPECT_TRUE(folder.deleteFile() && aside.moveFileTo(folder)); }
+    ~Displaced() { EXPECT_TRUE(place.deleteRecursively() && aside.moveFileTo(place)); }
 
 private:
-    const juce::File folder, aside = folder.getSiblingFile("aside");
-};
-
-/// While this lives the file cannot be deleted, even by an administrator: a folder with something in it has taken its
-/// place.
-class UndeletableFile {
-public:
-    explicit UndeletableFile(juce::File toKeep) : file(std::move(toKeep)) {
-        EXPECT_TRUE(file.moveFileTo(aside) && file.getChildFile("inside").create());
-    }
-    ~UndeletableFile() { EXPECT_TRUE(file.deleteRecursively() && aside.moveFileTo(file)); }
-
-private:
-    const juce::File file, aside = file.getSiblingFile("aside");
+    const juce::File place, aside = place.getSiblingFile("aside");
 };
 
 using PresetManager = PresetManagerFixture;
@@ -93,7 +85,7 @@ TEST_F(PresetManager, JourneyThroughARealFolder) {
     // A failing write says so, and Save as keeps its data for another try.
     state = "loud";
     {
-        const BlockedFolder blocked{userFile("Kit").getParentDirectory()};
+        const Displaced blocked{userFile("Kit").getParentDirectory(), Displaced::By::file};
         click("Save");
         EXPECT_EQ(errorText(), R"(Could not write "Kit")");
         click("Save as");
@@ -324,7 +316,7 @@ TEST_F(PresetManager, ADeleteThatFailsSaysSoAndKeepsTheRow) {
     clickBar();
     click("User Presets");
     {
-        const UndeletableFile kept{userFile("Storm")};
+        const Displaced kept{userFile("Storm"), Displaced::By::fullFolder};
         clickBin("Storm");
         click("Delete");
         EXPECT_FALSE(isOpen<PMModalDialogue>());
